@@ -1,0 +1,31 @@
+#include "app/data_folder.h"
+
+#include <system_error>
+
+namespace zarvo {
+
+namespace {
+
+std::filesystem::path utf8Path(std::string_view text) {
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+} // namespace
+
+void DataFolder::useSetting(std::string_view key) {
+    const std::string folder = settings_.value(key);
+    if (folder.empty()) {
+        return;
+    }
+    const std::filesystem::path path = utf8Path(folder);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        current_ = path;
+    }
+}
+
+std::filesystem::path DataFolder::file(std::string_view name) const {
+    return current_ / utf8Path(name);
+}
+
+} // namespace zarvo
