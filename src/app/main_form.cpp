@@ -4,6 +4,7 @@
 
 #include "app/data_folder.h"
 #include "app/frame_form.h"
+#include "core/errors.h"
 #include "files/xls_reader.h"
 #include "sitewind/terrain_categories.h"
 
