@@ -167,7 +167,10 @@ double roundTo(Ext value, int decimals) {
     if (std::isnan(value) || std::isinf(value)) {
         throw MathError(std::string(kInvalidOperation));
     }
-    const Ext scale = std::pow(10.0L, static_cast<Ext>(decimals));
+    // The usual cases from a table: powl costs more than the rest together.
+    static constexpr Ext kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L, 1e6L};
+    const Ext scale = decimals >= 0 && decimals <= 6 ? kPowers[decimals]
+                                                     : std::pow(10.0L, static_cast<Ext>(decimals));
     // 1/10^n is correctly rounded, so 0.01 is the extended value nearest 0.01.
     const Ext unscale = 1.0L / scale;
     // nearbyint rounds halves to even in the default rounding mode.
