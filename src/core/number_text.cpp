@@ -1,7 +1,7 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace zarvo {
@@ -16,9 +16,11 @@ std::string numberText(double value) {
     if (value == 0.0) {
         return "0";
     }
+    // to_chars, unlike printf, ignores the locale: the point stays a point.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
 
     // "%g" writes "1e-05"; the program shows exponents as "1E-5".
     const auto e = text.find('e');
@@ -55,8 +57,9 @@ bool isCanonicalNumberText(std::string_view text) {
     if (i != text.size() || text.size() > 24) {
         return false;
     }
-    const std::string copy(text);
-    return numberText(std::strtod(copy.c_str(), nullptr)) == copy;
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return numberText(value) == text;
 }
 
 } // namespace zarvo

@@ -1,9 +1,9 @@
 #include "core/numbers.h"
 
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace zarvo {
 
@@ -82,9 +82,11 @@ double parseNumber(std::string_view text) {
         notANumber(text);
     }
     const std::string copy(body);
-    errno = 0;
     char* end = nullptr;
-    const double value = std::strtod(copy.c_str(), &end);
+    // The C locale: a Bulgarian locale's decimal comma must not change what
+    // a text means.
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
+    const double value = strtod_l(copy.c_str(), &end, cLocale);
     if (end != copy.c_str() + copy.size() || std::isinf(value)) {
         notANumber(text);
     }
