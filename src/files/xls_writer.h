@@ -17,15 +17,23 @@ struct SheetSource {
     std::size_t firstRow = 0;
 };
 
+// Texts that are number texts (isCanonicalNumberText) are stored as number
+// cells, other texts as Unicode string cells, empty texts not at all, so
+// every cell reads back as the same text. Sheet names lose the characters
+// []:*?/\ (each becomes '_') and are cut to 31 characters.
+
 // Writes a new workbook with one sheet, replacing `file` atomically.
-// Throws FileError; on failure an existing file stays as it was.
-void writeWorkbook(const std::filesystem::path& file, const SheetSource& source,
-                   const std::string& sheetName = "Sheet1");
+// Returns the sheet name used. Throws FileError; on failure an existing
+// file stays as it was.
+std::string writeWorkbook(const std::filesystem::path& file, const SheetSource& source,
+                          const std::string& sheetName = "Sheet1");
 
 // Adds a sheet at the end of an existing workbook; everything the workbook
-// held stays. A file that cannot be extended safely is left untouched and
-// FileError says why.
-void appendSheet(const std::filesystem::path& file, const SheetSource& source,
-                 const std::string& sheetName);
+// held stays. The name is made unique in the workbook ("Sheet1" taken gives
+// "Sheet2", "Max" taken gives "Max (2)"); returns the name used. Texts of
+// more than 255 characters cannot go into an added sheet. A file that
+// cannot be extended safely is left untouched and FileError says why.
+std::string appendSheet(const std::filesystem::path& file, const SheetSource& source,
+                        const std::string& sheetName);
 
 } // namespace zarvo::files

@@ -1,0 +1,299 @@
+#include "files/compound_file_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace zarvo::files::xlsread {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+constexpr std::size_t kHeaderSize = 512;
+constexpr std::size_t kHeaderFatSlots = 109;
+constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
+constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
+constexpr std::size_t kEntrySize = 128;
+constexpr std::size_t kMiniSectorSize = 64;
+constexpr std::uint32_t kMiniStreamCutoff = 4096;
+constexpr std::uint8_t kStreamEntry = 2;
+constexpr std::uint8_t kRootEntry = 5;
+
+// Offsets inside the header and inside a directory entry.
+constexpr std::size_t kByteOrderAt = 28;
+constexpr std::size_t kSectorShiftAt = 30;
+constexpr std::size_t kMiniSectorShiftAt = 32;
+constexpr std::size_t kFatSectorCountAt = 44;
+constexpr std::size_t kFirstDirectorySectorAt = 48;
+constexpr std::size_t kMiniStreamCutoffAt = 56;
+constexpr std::size_t kFirstMiniFatSectorAt = 60;
+constexpr std::size_t kFirstDifatSectorAt = 68;
+constexpr std::size_t kDifatSectorCountAt = 72;
+constexpr std::size_t kHeaderFatAt = 76;
+constexpr std::size_t kEntryNameLengthAt = 64;
+constexpr std::size_t kEntryTypeAt = 66;
+constexpr std::size_t kEntryLeftAt = 68;
+constexpr std::size_t kEntryRightAt = 72;
+constexpr std::size_t kEntryChildAt = 76;
+constexpr std::size_t kEntryStartAt = 116;
+constexpr std::size_t kEntrySizeAt = 120;
+constexpr std::size_t kEntrySizeHighAt = 124;
+
+std::size_t sectorsFor(std::size_t bytes, std::size_t sectorSize) {
+    return (bytes + sectorSize - 1) / sectorSize;
+}
+
+// Directory names are UTF-16 and compared without regard to ASCII case.
+bool entryNameIs(ByteView entry, std::string_view name) {
+    if (readU16(entry, kEntryNameLengthAt) != (name.size() + 1) * 2) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const std::uint16_t unit = readU16(entry, i * 2);
+        const auto lower = [](std::uint32_t c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
+        if (lower(unit) != lower(static_cast<unsigned char>(name[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class CompoundFile {
+public:
+    explicit CompoundFile(ByteView file);
+
+    WorkbookStream workbookStream() const;
+
+private:
+    ByteView sector(std::uint32_t id) const;
+    std::vector<std::uint32_t> chain(std::uint32_t start, std::size_t count) const;
+    std::vector<std::uint32_t> chainToEnd(std::uint32_t start) const;
+    std::vector<std::uint32_t> table(const std::vector<std::uint32_t>& sectors) const;
+    ByteView entry(std::size_t index) const;
+    std::uint32_t streamSize(ByteView entry) const;
+    std::vector<std::uint8_t> readStream(ByteView entry) const;
+    std::vector<std::uint8_t> readMiniStream(std::uint32_t start, std::size_t size) const;
+
+    ByteView file_;
+    std::size_t sectorSize_ = 0;
+    std::uint32_t sectorCount_ = 0; // whole sectors after the header
+    std::vector<std::uint32_t> fat_;
+    std::vector<std::uint8_t> directory_;
+    std::uint32_t firstMiniFatSector_ = 0;
+};
+
+CompoundFile::CompoundFile(ByteView file) : file_(file) {
+    if (file.size() < kSignature.size() ||
+        !std::equal(kSignature.begin(), kSignature.end(), file.begin())) {
+        throw InvalidWorkbook("the file is not an .xls workbook");
+    }
+    if (file.size() < kHeaderSize) {
+        throwDamaged("the file is cut short");
+    }
+    const std::uint16_t shift = readU16(file, kSectorShiftAt);
+    if (readU16(file, kByteOrderAt) != 0xFFFE || (shift != 9 && shift != 12) ||
+        readU16(file, kMiniSectorShiftAt) != 6 ||
+        readU32(file, kMiniStreamCutoffAt) != kMiniStreamCutoff) {
+        throwDamaged("its compound file header is invalid");
+    }
+    sectorSize_ = std::size_t{1} << shift;
+    // The header takes the first sector, even when sectors are 4096 bytes.
+    const std::size_t whole = file.size() / sectorSize_;
+    sectorCount_ = static_cast<std::uint32_t>(whole > 0 ? whole - 1 : 0);
+
+    const std::uint32_t fatSectorCount = readU32(file, kFatSectorCountAt);
+    if (fatSectorCount == 0 || fatSectorCount > sectorCount_) {
+        throwDamaged("its sector allocation table is invalid");
+    }
+    std::vector<std::uint32_t> fatSectors;
+    fatSectors.reserve(fatSectorCount);
+    for (std::size_t i = 0; i < std::min<std::size_t>(fatSectorCount, kHeaderFatSlots); ++i) {
+        fatSectors.push_back(readU32(file, kHeaderFatAt + i * 4));
+    }
+    // The rest of the list sits in a chain of further sectors, each ending
+    // with the number of the next.
+    const std::uint32_t difatCount = readU32(file, kDifatSectorCountAt);
+    const std::size_t perDifatSector = sectorSize_ / 4 - 1;
+    std::uint32_t difat = readU32(file, kFirstDifatSectorAt);
+    for (std::uint32_t k = 0; fatSectors.size() < fatSectorCount; ++k) {
+        if (k >= difatCount || k >= sectorCount_) {
+            throwDamaged("its sector allocation table is incomplete");
+        }
+        const ByteView list = sector(difat);
+        for (std::size_t i = 0; i < perDifatSector && fatSectors.size() < fatSectorCount; ++i) {
+            fatSectors.push_back(readU32(list, i * 4));
+        }
+        difat = readU32(list, perDifatSector * 4);
+    }
+    fat_ = table(fatSectors);
+
+    for (const std::uint32_t id : chainToEnd(readU32(file, kFirstDirectorySectorAt))) {
+        const ByteView bytes = sector(id);
+        directory_.insert(directory_.end(), bytes.begin(), bytes.end());
+    }
+    if (directory_.size() < kEntrySize || readU8(entry(0), kEntryTypeAt) != kRootEntry) {
+        throwDamaged("its directory has no root");
+    }
+    firstMiniFatSector_ = readU32(file, kFirstMiniFatSectorAt);
+}
+
+ByteView CompoundFile::sector(std::uint32_t id) const {
+    if (id >= sectorCount_) {
+        throwDamaged("a sector lies beyond the end of the file");
+    }
+    return file_.subspan((std::size_t{id} + 1) * sectorSize_, sectorSize_);
+}
+
+// The first `count` sectors of a chain; a chain may loop, so it is never
+// followed further than needed.
+std::vector<std::uint32_t> CompoundFile::chain(std::uint32_t start, std::size_t count) const {
+    if (count > sectorCount_) {
+        throwDamaged("a stream is larger than the file");
+    }
+    std::vector<std::uint32_t> ids;
+    ids.reserve(count);
+    std::uint32_t id = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (id >= fat_.size() || id >= sectorCount_) {
+            throwDamaged("a sector chain is broken");
+        }
+        ids.push_back(id);
+        id = fat_[id];
+    }
+    return ids;
+}
+
+// A chain of unknown length: it must end before it has visited more sectors
+// than the file holds, which also stops a loop.
+std::vector<std::uint32_t> CompoundFile::chainToEnd(std::uint32_t start) const {
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = start; id != kEndOfChain; id = fat_[id]) {
+        if (id >= fat_.size() || id >= sectorCount_ || ids.size() >= sectorCount_) {
+            throwDamaged("a sector chain is broken");
+        }
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+std::vector<std::uint32_t> CompoundFile::table(const std::vector<std::uint32_t>& sectors) const {
+    std::vector<std::uint32_t> entries;
+    entries.reserve(sectors.size() * (sectorSize_ / 4));
+    for (const std::uint32_t id : sectors) {
+        const ByteView bytes = sector(id);
+        for (std::size_t at = 0; at < bytes.size(); at += 4) {
+            entries.push_back(readU32(bytes, at));
+        }
+    }
+    return entries;
+}
+
+ByteView CompoundFile::entry(std::size_t index) const {
+    return ByteView(directory_).subspan(index * kEntrySize, kEntrySize);
+}
+
+std::uint32_t CompoundFile::streamSize(ByteView entry) const {
+    // Files with 512-byte sectors keep only the low half of the size.
+    if (sectorSize_ > kHeaderSize && readU32(entry, kEntrySizeHighAt) != 0) {
+        throwDamaged("a stream is larger than the file");
+    }
+    const std::uint32_t size = readU32(entry, kEntrySizeAt);
+    if (size > file_.size()) {
+        throwDamaged("a stream is larger than the file");
+    }
+    return size;
+}
+
+WorkbookStream CompoundFile::workbookStream() const {
+    // Only the root's own streams count: the root's children form a tree of
+    // left and right links, walked with a guard against loops.
+    const std::size_t entryCount = directory_.size() / kEntrySize;
+    std::vector<bool> seen(entryCount, false);
+    std::vector<std::uint32_t> pending{readU32(entry(0), kEntryChildAt)};
+    std::optional<std::size_t> workbook;
+    std::optional<std::size_t> book;
+    while (!pending.empty()) {
+        const std::uint32_t id = pending.back();
+        pending.pop_back();
+        if (id == kNoEntry) {
+            continue;
+        }
+        if (id >= entryCount || id == 0 || seen[id]) {
+            throwDamaged("its directory is broken");
+        }
+        seen[id] = true;
+        const ByteView e = entry(id);
+        pending.push_back(readU32(e, kEntryLeftAt));
+        pending.push_back(readU32(e, kEntryRightAt));
+        if (readU8(e, kEntryTypeAt) != kStreamEntry) {
+            continue;
+        }
+        if (entryNameIs(e, "Workbook")) {
+            workbook = id;
+        } else if (entryNameIs(e, "Book")) {
+            book = id;
+        }
+    }
+    if (workbook) {
+        return {"Workbook", readStream(entry(*workbook))};
+    }
+    if (book) {
+        return {"Book", readStream(entry(*book))};
+    }
+    throw InvalidWorkbook("the file holds no Excel workbook");
+}
+
+std::vector<std::uint8_t> CompoundFile::readStream(ByteView e) const {
+    const std::uint32_t size = streamSize(e);
+    const std::uint32_t start = readU32(e, kEntryStartAt);
+    if (size < kMiniStreamCutoff) {
+        return readMiniStream(start, size);
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    for (const std::uint32_t id : chain(start, sectorsFor(size, sectorSize_))) {
+        const ByteView part = sector(id).first(std::min(sectorSize_, size - bytes.size()));
+        bytes.insert(bytes.end(), part.begin(), part.end());
+    }
+    return bytes;
+}
+
+// Small streams live in 64-byte pieces inside the root's own stream, linked
+// by a table of their own.
+std::vector<std::uint8_t> CompoundFile::readMiniStream(std::uint32_t start,
+                                                       std::size_t size) const {
+    const ByteView root = entry(0);
+    const std::size_t rootSize = readU32(root, kEntrySizeAt);
+    if (rootSize > file_.size()) {
+        throwDamaged("a stream is larger than the file");
+    }
+    const std::vector<std::uint32_t> rootSectors =
+        chain(readU32(root, kEntryStartAt), sectorsFor(rootSize, sectorSize_));
+    const std::vector<std::uint32_t> miniFat = table(chainToEnd(firstMiniFatSector_));
+    const std::size_t miniCount = sectorsFor(rootSize, kMiniSectorSize);
+    const std::size_t perSector = sectorSize_ / kMiniSectorSize;
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(size);
+    std::uint32_t id = start;
+    while (bytes.size() < size) {
+        if (id >= miniCount || id >= miniFat.size()) {
+            throwDamaged("a sector chain is broken");
+        }
+        const ByteView piece = sector(rootSectors[id / perSector])
+                                   .subspan((id % perSector) * kMiniSectorSize, kMiniSectorSize)
+                                   .first(std::min(kMiniSectorSize, size - bytes.size()));
+        bytes.insert(bytes.end(), piece.begin(), piece.end());
+        id = miniFat[id];
+    }
+    return bytes;
+}
+
+} // namespace
+
+WorkbookStream readWorkbookStream(ByteView file) {
+    return CompoundFile(file).workbookStream();
+}
+
+} // namespace zarvo::files::xlsread

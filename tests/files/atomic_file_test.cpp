@@ -1,0 +1,133 @@
+// Replacing files all or nothing: permissions of new and replaced files,
+// links, and failures that must leave the old file and no temporary file.
+
+#include "files/atomic_file.h"
+
+#include "core/errors.h"
+#include "writer_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+namespace zarvo::files::test {
+namespace {
+
+std::span<const std::uint8_t> bytesSpan(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+mode_t modeOf(const fs::path& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+std::string messageOf(const fs::path& target, const std::string& content) {
+    try {
+        writeFileAtomically(target, bytesSpan(content));
+    } catch (const FileError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+class UmaskGuard {
+public:
+    explicit UmaskGuard(mode_t mask) : old_(::umask(mask)) {}
+    ~UmaskGuard() { ::umask(old_); }
+
+private:
+    mode_t old_;
+};
+
+TEST(AtomicFile, NewFileGetsTheUsualPermissions) {
+    TempFolder folder;
+    for (const mode_t mask : {mode_t{022}, mode_t{027}}) {
+        const UmaskGuard guard(mask);
+        const fs::path file = folder / ("new-" + std::to_string(mask));
+        writeFileAtomically(file, bytesSpan("content"));
+        EXPECT_EQ(fileBytes(file), "content");
+        EXPECT_EQ(modeOf(file), 0666 & ~mask);
+    }
+}
+
+TEST(AtomicFile, ReplacedFileKeepsItsMode) {
+    TempFolder folder;
+    const fs::path file = folder / "private.xls";
+    writeBytes(file, "old");
+    ::chmod(file.c_str(), 0604);
+    writeFileAtomically(file, bytesSpan("new content"));
+    EXPECT_EQ(fileBytes(file), "new content");
+    EXPECT_EQ(modeOf(file), 0604U);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"private.xls"});
+}
+
+TEST(AtomicFile, LinkStaysALinkToTheNewContent) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    writeBytes(folder / "real" / "book.xls", "old");
+    fs::create_symlink(folder / "real" / "book.xls", folder / "link.xls");
+    writeFileAtomically(folder / "link.xls", bytesSpan("new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.xls"));
+    EXPECT_EQ(fileBytes(folder / "real" / "book.xls"), "new");
+}
+
+TEST(AtomicFile, MissingFolderIsReported) {
+    TempFolder folder;
+    const fs::path target = folder / "no such folder" / "book.xls";
+    EXPECT_EQ(messageOf(target, "x"),
+              "Cannot write '" + target.string() + "': No such file or directory");
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST(AtomicFile, FolderInThePlaceOfTheFileIsReported) {
+    TempFolder folder;
+    fs::create_directory(folder / "book.xls");
+    EXPECT_EQ(messageOf(folder / "book.xls", "x"),
+              "Cannot write '" + (folder / "book.xls").string() + "': Is a directory");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"book.xls"});
+}
+
+TEST(AtomicFile, ReadOnlyFolderLeavesTheOldFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root: folder permissions do not stop the write";
+    }
+    TempFolder folder;
+    const fs::path file = folder / "book.xls";
+    writeBytes(file, "old");
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(messageOf(file, "new"), "Cannot write '" + file.string() + "': Permission denied");
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(fileBytes(file), "old");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"book.xls"});
+}
+
+// A file size limit makes the write fail half way, as a full disk does, even
+// for root.
+TEST(AtomicFile, WriteFailingHalfWayLeavesTheOldFileAndNoTemporaryFile) {
+    TempFolder folder;
+    const fs::path file = folder / "book.xls";
+    writeBytes(file, "old content");
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string message = messageOf(file, std::string(100000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(message, "Cannot write '" + file.string() + "': File too large");
+    EXPECT_EQ(fileBytes(file), "old content");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"book.xls"});
+}
+
+} // namespace
+} // namespace zarvo::files::test
