@@ -1,0 +1,41 @@
+// The wall zones A to E of a building: the distance e, the extents of the
+// side-wall zones A, B and C, and the coefficients of the windward wall D and
+// the leeward wall E from the ratio h/d.
+#pragma once
+
+#include "calc/orientation.h"
+#include "core/numbers.h"
+
+#include <optional>
+
+namespace zarvo::calc {
+
+// e = min(2h, b).
+double distanceE(double h, double b);
+
+// h/d unrounded, the ratio the coefficients of D and E follow; d = 0
+// divides by zero.
+Ext heightDepthRatio(double h, double d);
+
+// h/d rounded to 2 decimals, as the window shows it.
+double shownHeightDepthRatio(double h, double d);
+
+// Extents of the side-wall zones. A zone a case does not have is empty.
+struct WallExtents {
+    int wallCase;            // 1, 2 or 3
+    double a;                // zone A
+    std::optional<double> b; // zone B (cases 1 and 2)
+    std::optional<double> c; // zone C (case 1)
+};
+
+// Case 1 for e <= d; case 2 for e <= 5d with wind 0 but e < 5d with wind
+// +90; case 3 otherwise.
+WallExtents wallExtents(double e, double d, WindDirection direction);
+
+// cpe,D = round2(((r - 0.25) * 0.1) / 0.75 + 0.7), not bounded in r.
+double windwardWallCoef(Ext r);
+
+// cpe,E = round2(-0.3 - ((r - 0.25) * 0.2) / 0.75), not bounded in r.
+double leewardWallCoef(Ext r);
+
+} // namespace zarvo::calc
