@@ -220,6 +220,7 @@ private:
     // Loads a data workbook by its bare name from the data folder into a
     // grid; FileError when it cannot be read (the grid then stays as it was).
     void loadDataTable(std::string_view fileName, Grid& grid);
+    void selectScheme(int button); // the nine scheme buttons share it
 
     Prompts& prompts_;
     DataFolder& dataFolder_;

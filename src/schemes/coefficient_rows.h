@@ -1,0 +1,28 @@
+// The one-row grids around the roof coefficient table: the bound rows
+// (StringGrid6 upper, StringGrid7 lower) and the roof coefficient row
+// (StringGrid5), each cell 0 the pitch and cells 1 to 5 the coefficients.
+#pragma once
+
+#include "core/components.h"
+#include "core/text_grid.h"
+
+#include <cstddef>
+
+namespace zarvo::schemes {
+
+// A bound pick: the texts of table columns 1 to 6 of `row` into cells 0 to 5
+// of `boundRow`, as they stand (heading rows included).
+void copyBoundRow(const TextGrid& table, std::size_t row, Grid& boundRow);
+
+// The flat-roof pick: the texts of table columns 2 to 6 of `row` into cells
+// 1 to 5 of `coefficientRow`; cell 0 is not written.
+void copyCoefficients(const TextGrid& table, std::size_t row, Grid& coefficientRow);
+
+// Coefficient `cell` (1 to 5) at pitch alpha between the upper and the lower
+// bound row. Reads the upper angle, the lower angle, the upper value and the
+// lower value, in this order; a text that is not a number raises the
+// conversion error naming it.
+double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower,
+                       std::size_t cell);
+
+} // namespace zarvo::schemes

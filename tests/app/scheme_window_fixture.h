@@ -1,0 +1,167 @@
+// The main window and the frame comparison window as start-up leaves them,
+// reading the generated data folder, for driving the scheme selection, the
+// interpolations and the frame command through their handlers as clicks
+// would.
+#pragma once
+
+#include "app/data_folder.h"
+#include "app/frame_form.h"
+#include "app/main_form.h"
+#include "app/scripted_prompts.h"
+#include "core/prompts.h"
+#include "core/text_grid.h"
+#include "files/xls_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace scheme_window_test {
+
+using Handler = void (zarvo::TForm1::*)();
+using Texts = std::vector<std::string>;
+
+// The nine scheme buttons, AdvToolBarButton1 first.
+inline constexpr std::array<Handler, 9> kSchemeButtons{
+    &zarvo::TForm1::AdvToolBarButton1Click, &zarvo::TForm1::AdvToolBarButton2Click,
+    &zarvo::TForm1::AdvToolBarButton3Click, &zarvo::TForm1::AdvToolBarButton4Click,
+    &zarvo::TForm1::AdvToolBarButton5Click, &zarvo::TForm1::AdvToolBarButton6Click,
+    &zarvo::TForm1::AdvToolBarButton7Click, &zarvo::TForm1::AdvToolBarButton8Click,
+    &zarvo::TForm1::AdvToolBarButton9Click};
+
+inline Handler schemeButton(int button) {
+    return kSchemeButtons.at(static_cast<std::size_t>(button - 1));
+}
+
+class MapSettings : public zarvo::SettingsStore {
+public:
+    std::string value(std::string_view key) const override {
+        const auto it = values.find(key);
+        return it == values.end() ? std::string() : it->second;
+    }
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+// A folder of its own under the temporary folder, removed with its files.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zarvo-schemes-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot create a temporary folder");
+        }
+        path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes a workbook whose first sheet holds `rows` from cell A1.
+inline void writeTable(const std::filesystem::path& file, const std::vector<Texts>& rows) {
+    zarvo::TextGrid grid;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            grid.setCell(c, r, rows[r][c]);
+        }
+    }
+    zarvo::files::writeWorkbook(file, {grid});
+}
+
+inline Texts row(const zarvo::Grid& grid, std::size_t r = 0) {
+    Texts texts;
+    for (std::size_t c = 0; c < grid.cols(); ++c) {
+        texts.push_back(grid.cell(c, r));
+    }
+    return texts;
+}
+
+inline Texts column(const zarvo::Grid& grid, std::size_t c, std::size_t first, std::size_t last) {
+    Texts texts;
+    for (std::size_t r = first; r <= last; ++r) {
+        texts.push_back(grid.cell(c, r));
+    }
+    return texts;
+}
+
+inline void setRow(zarvo::Grid& grid, const Texts& texts, std::size_t r = 0) {
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        grid.setCell(c, r, texts[c]);
+    }
+}
+
+class SchemeWindowTest : public ::testing::Test {
+protected:
+    SchemeWindowTest() {
+        form.linkFrameForm(frame);
+        frame.linkMainForm(form);
+        form.FormCreate();
+        frame.FormCreate();
+    }
+
+    // Runs a handler of the main window as a click; false when it failed
+    // (its message is then lastError()).
+    bool click(Handler handler) {
+        return zarvo::runHandler(prompts, [&] { (form.*handler)(); });
+    }
+    bool selectScheme(int button) { return click(schemeButton(button)); }
+
+    std::string lastError() const {
+        for (auto it = prompts.records().rbegin(); it != prompts.records().rend(); ++it) {
+            if (it->kind == zarvo::PromptRecord::Kind::Error) {
+                return it->text;
+            }
+        }
+        return "(no error)";
+    }
+
+    // Makes the table row labelled `label` the current row of StringGrid4.
+    void currentTableRow(std::string_view label) {
+        for (std::size_t r = 0; r < form.StringGrid4.rows(); ++r) {
+            if (form.StringGrid4.cell(0, r) == label) {
+                form.StringGrid4.setRow(r);
+                return;
+            }
+        }
+        FAIL() << "no table row labelled " << label;
+    }
+
+    // Scheme selections read their tables from `folder` from now on.
+    void useDataFolder(const std::filesystem::path& folder) {
+        settings.values["ZarvoPath"] = folder.string();
+    }
+
+    MapSettings settings;
+    zarvo::DataFolder dataFolder{settings, ZARVO_DATA_DIR};
+    zarvo::ScriptedPrompts prompts;
+    zarvo::TForm1 form{prompts, dataFolder};
+    zarvo::TFrameForm frame{prompts};
+};
+
+// The frame window's table as its creation writes it.
+inline zarvo::TextGrid freshComparisonTable() {
+    zarvo::ScriptedPrompts prompts;
+    zarvo::TFrameForm fresh(prompts);
+    fresh.FormCreate();
+    return fresh.StringGrid10.texts();
+}
+
+} // namespace scheme_window_test

@@ -1,0 +1,101 @@
+#include "schemes/coefficient_rows.h"
+
+#include "core/form.h"
+#include "core/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using zarvo::Form;
+using zarvo::Grid;
+using zarvo::TextGrid;
+
+std::vector<std::string> texts(const Grid& row) {
+    std::vector<std::string> out;
+    for (std::size_t c = 0; c < row.cols(); ++c) {
+        out.push_back(row.cell(c, 0));
+    }
+    return out;
+}
+
+class CoefficientRows : public ::testing::Test {
+protected:
+    CoefficientRows() {
+        table.setCell(0, 0, "title");
+        const std::vector<std::vector<std::string>> rows{
+            {"", "α [°]", "F", "G", "H", "I", "J"},
+            {"15° мин", "15", "-0.9", "-0.8", "-0.3", "-0.4", "-1"},
+            {"30° мин", "30", "-0.5", "-0.5", "-0.2", "-0.4", "-0.5"},
+        };
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c) {
+                table.setCell(c, r + 1, rows[r][c]);
+            }
+        }
+    }
+
+    TextGrid table;
+    Form form{"T"};
+    Grid upper{form, "upper", 6, 1};
+    Grid lower{form, "lower", 6, 1};
+    Grid result{form, "result", 6, 1};
+};
+
+TEST_F(CoefficientRows, BoundPickCopiesAngleAndCoefficientsAsTheyStand) {
+    zarvo::schemes::copyBoundRow(table, 2, lower);
+    EXPECT_EQ(texts(lower), (std::vector<std::string>{"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1"}));
+    zarvo::schemes::copyBoundRow(table, 1, upper); // a heading row is copied too
+    EXPECT_EQ(texts(upper), (std::vector<std::string>{"α [°]", "F", "G", "H", "I", "J"}));
+    zarvo::schemes::copyBoundRow(table, 40, upper); // below the table: empty texts
+    EXPECT_EQ(texts(upper), std::vector<std::string>(6));
+}
+
+TEST_F(CoefficientRows, FlatRoofPickLeavesCellZero) {
+    result.setCell(0, 0, "18");
+    zarvo::schemes::copyCoefficients(table, 3, result);
+    EXPECT_EQ(texts(result),
+              (std::vector<std::string>{"18", "-0.5", "-0.5", "-0.2", "-0.4", "-0.5"}));
+}
+
+TEST_F(CoefficientRows, InterpolatedCellReadsBothBoundRows) {
+    zarvo::schemes::copyBoundRow(table, 2, lower);
+    zarvo::schemes::copyBoundRow(table, 3, upper);
+    const double expected[] = {-0.82, -0.74, -0.28, -0.4, -0.9};
+    for (std::size_t k = 1; k <= 5; ++k) {
+        EXPECT_EQ(zarvo::schemes::interpolateCell(18, upper.texts(), lower.texts(), k),
+                  expected[k - 1])
+            << "cell " << k;
+    }
+}
+
+TEST_F(CoefficientRows, InterpolatedCellNamesTheFirstTextThatIsNoNumber) {
+    const struct {
+        const char* upperAngle;
+        const char* lowerAngle;
+        const char* upperValue;
+        const char* lowerValue;
+        const char* named;
+    } cases[] = {
+        {"", "", "", "", ""},        {"u", "l", "1", "2", "u"},       {"30", "l", "x", "2", "l"},
+        {"30", "15", "x", "y", "x"}, {"30", "15", "1", "1,5", "1,5"},
+    };
+    for (const auto& c : cases) {
+        upper.setCell(0, 0, c.upperAngle);
+        lower.setCell(0, 0, c.lowerAngle);
+        upper.setCell(2, 0, c.upperValue);
+        lower.setCell(2, 0, c.lowerValue);
+        try {
+            zarvo::schemes::interpolateCell(18, upper.texts(), lower.texts(), 2);
+            ADD_FAILURE() << "no error, expected '" << c.named << "'";
+        } catch (const zarvo::ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("'") + c.named + "' is not a valid floating point value");
+        }
+    }
+}
+
+} // namespace
