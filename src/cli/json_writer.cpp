@@ -1,0 +1,174 @@
+#include "cli/json_writer.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace zarvo::cli {
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at `text[i]`, or 0 when the
+// bytes there are not one (overlong forms and surrogates included).
+std::size_t utf8SequenceLength(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    if (byte(i + 1) < low || byte(i + 1) > high) {
+        return 0;
+    }
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+std::string jsonString(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = utf8SequenceLength(text, i);
+            if (length == 0) {
+                out += "\xEF\xBF\xBD";
+                ++i;
+            } else {
+                out.append(text.substr(i, length));
+                i += length;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        ++i;
+    }
+    out += '"';
+    return out;
+}
+
+std::string jsonNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+void JsonWriter::separate() {
+    if (afterKey_) {
+        afterKey_ = false;
+        return;
+    }
+    if (!hasMember_.empty()) {
+        if (hasMember_.back()) {
+            out_ << ',';
+        }
+        hasMember_.back() = true;
+    }
+}
+
+void JsonWriter::beginObject() {
+    separate();
+    out_ << '{';
+    hasMember_.push_back(false);
+}
+
+void JsonWriter::endObject() {
+    hasMember_.pop_back();
+    out_ << '}';
+}
+
+void JsonWriter::beginArray() {
+    separate();
+    out_ << '[';
+    hasMember_.push_back(false);
+}
+
+void JsonWriter::endArray() {
+    hasMember_.pop_back();
+    out_ << ']';
+}
+
+void JsonWriter::key(std::string_view name) {
+    separate();
+    out_ << jsonString(name) << ':';
+    afterKey_ = true;
+}
+
+void JsonWriter::string(std::string_view text) {
+    separate();
+    out_ << jsonString(text);
+}
+
+void JsonWriter::boolean(bool value) {
+    separate();
+    out_ << (value ? "true" : "false");
+}
+
+void JsonWriter::integer(long long value) {
+    separate();
+    out_ << value;
+}
+
+void JsonWriter::number(double value) {
+    separate();
+    out_ << jsonNumber(value);
+}
+
+} // namespace zarvo::cli

@@ -1,0 +1,25 @@
+// The state of every window and the prompts of a run as one JSON object.
+#pragma once
+
+#include "app/application.h"
+#include "app/scripted_prompts.h"
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::cli {
+
+// "message", "error", "question", "save-dialog", "open-dialog".
+std::string_view promptKindName(PromptRecord::Kind kind);
+
+// {"windows": {NAME: {"schemeIndex" (TForm1 only), "fields", "choices",
+// "grids", "series", "pages", "visible"}}, "messages": [...]}; windows in
+// start-up order, components in the order of their window.
+void writeJson(std::ostream& out, Application& app, const std::vector<PromptRecord>& prompts);
+
+// The same for any windows; `mainForm` (may be null) gets the schemeIndex.
+void writeJson(std::ostream& out, const std::vector<Form*>& windows, const TForm1* mainForm,
+               const std::vector<PromptRecord>& prompts);
+
+} // namespace zarvo::cli

@@ -1,0 +1,276 @@
+// Start-up of the program without a display: the windows in their order,
+// the creation handlers, the data folder, the handlers by name.
+#include "app/application.h"
+#include "app/handler_table.h"
+#include "app/scripted_prompts.h"
+#include "app/shipped_data_folder.h"
+#include "core/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using zarvo::Application;
+using zarvo::PromptRecord;
+
+const fs::path kDataDir = ZARVO_DATA_DIR;
+
+class MapSettings : public zarvo::SettingsStore {
+public:
+    explicit MapSettings(std::map<std::string, std::string, std::less<>> values)
+        : values_(std::move(values)) {}
+    std::string value(std::string_view key) const override {
+        const auto it = values_.find(key);
+        return it == values_.end() ? std::string() : it->second;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+// A folder of the test's own, removed afterwards.
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "zarvo-app-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::unique_ptr<Application>
+makeApp(zarvo::ScriptedPrompts& prompts, const fs::path& shipped,
+        std::map<std::string, std::string, std::less<>> settings = {}) {
+    return std::make_unique<Application>(
+        prompts, std::make_unique<MapSettings>(std::move(settings)), shipped);
+}
+
+std::vector<std::string> windowNames(const Application& app) {
+    std::vector<std::string> names;
+    for (const zarvo::Form* form : app.forms()) {
+        names.push_back(form->name());
+    }
+    return names;
+}
+
+TEST(ApplicationStartUp, CreatesTheWindowsInOrderHiddenAndUntouchedUntilStart) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir);
+    EXPECT_EQ(windowNames(*app), (std::vector<std::string>{"TForm1", "TFrameForm"}));
+    for (const zarvo::Form* form : app->forms()) {
+        EXPECT_FALSE(form->visible()) << form->name();
+        EXPECT_EQ(app->form(form->name()), form);
+    }
+    EXPECT_EQ(app->form("TForm9"), nullptr);
+    // No creation handler has run: nothing read, nothing asked.
+    EXPECT_EQ(app->mainForm().Edit1.text(), "");
+    EXPECT_EQ(app->frameForm().StringGrid10.cell(0, 0), "");
+    EXPECT_TRUE(prompts.records().empty());
+}
+
+TEST(ApplicationStartUp, RunsTheCreationHandlersThenShowsOnlyTheMainWindow) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir);
+    std::vector<std::pair<std::string, zarvo::ShowMode>> shown;
+    for (zarvo::Form* form : app->forms()) {
+        form->setShowListener(
+            [&shown](zarvo::Form& f, zarvo::ShowMode mode) { shown.emplace_back(f.name(), mode); });
+    }
+    app->start();
+
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].first, "TForm1");
+    EXPECT_EQ(shown[0].second, zarvo::ShowMode::Modeless);
+    EXPECT_FALSE(app->frameForm().visible());
+    EXPECT_TRUE(prompts.records().empty());
+    EXPECT_EQ(app->mainForm().schemeIndex, 2);
+    EXPECT_EQ(app->mainForm().Edit1.text(), "Избрана схема - Двускатен покрив 0 градуса");
+    EXPECT_EQ(app->frameForm().StringGrid10.cell(1, 1), "Max");
+}
+
+TEST(ApplicationStartUp, AnErrorAtStartUpIsShownAndStartUpGoesOn) {
+    Scratch empty;
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, empty.path());
+    app->start();
+
+    ASSERT_EQ(prompts.records().size(), 1u);
+    const PromptRecord& error = prompts.records()[0];
+    EXPECT_EQ(error.kind, PromptRecord::Kind::Error);
+    EXPECT_NE(error.text.find("roof angle 0 cpe10.xls"), std::string::npos) << error.text;
+    EXPECT_EQ(app->mainForm().schemeIndex, 0);
+    EXPECT_TRUE(app->mainForm().visible());
+    // The windows after the main one are still created.
+    EXPECT_EQ(app->frameForm().StringGrid10.cell(4, 1), "Min");
+}
+
+class DataFolderAtStartUp : public testing::Test {
+protected:
+    void SetUp() override { workingFolder_ = fs::current_path(); }
+    void TearDown() override { EXPECT_EQ(fs::current_path(), workingFolder_); }
+
+    fs::path workingFolder_;
+};
+
+TEST_F(DataFolderAtStartUp, NoSettingKeepsTheShippedFolder) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir);
+    app->start();
+    EXPECT_EQ(app->dataFolder().current(), kDataDir);
+    EXPECT_TRUE(prompts.records().empty());
+}
+
+TEST_F(DataFolderAtStartUp, ASettingNamingAMissingFolderKeepsTheCurrentOne) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir, {{"ZarvoP", "/nonexistent/zarvo/data"}});
+    app->start();
+    EXPECT_EQ(app->dataFolder().current(), kDataDir);
+    EXPECT_TRUE(prompts.records().empty());
+    EXPECT_EQ(app->mainForm().schemeIndex, 2);
+}
+
+TEST_F(DataFolderAtStartUp, ZarvoPNamesTheFolderStartUpReadsFrom) {
+    Scratch other;
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir, {{"ZarvoP", other.path().string()}});
+    app->start();
+    EXPECT_EQ(app->dataFolder().current(), other.path());
+    // The table is looked for there, by path, not in the working folder.
+    ASSERT_EQ(prompts.records().size(), 1u);
+    EXPECT_NE(prompts.records()[0].text.find(other.path().string()), std::string::npos);
+}
+
+TEST_F(DataFolderAtStartUp, ZarvoPathIsNotReadAtStartUp) {
+    Scratch other;
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir, {{"ZarvoPath", other.path().string()}});
+    app->start();
+    EXPECT_EQ(app->dataFolder().current(), kDataDir);
+    EXPECT_TRUE(prompts.records().empty());
+}
+
+TEST(ShippedDataFolder, BesideTheExecutableFirstThenTheInstalledOne) {
+    Scratch root;
+    const fs::path bin = root.path() / "bin";
+    const fs::path installed = root.path() / "share" / "zarvo" / "data";
+    fs::create_directories(bin);
+    // Neither: the one beside, whose files are then reported missing.
+    EXPECT_EQ(zarvo::shippedDataFolder(bin), bin / "data");
+    fs::create_directories(installed);
+    EXPECT_EQ(zarvo::shippedDataFolder(bin), installed);
+    fs::create_directories(bin / "data");
+    EXPECT_EQ(zarvo::shippedDataFolder(bin), bin / "data");
+}
+
+TEST(ShippedDataFolder, ExecutableFolderIsThatOfTheRunningProgram) {
+    const fs::path folder = zarvo::executableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(fs::exists(folder / fs::read_symlink("/proc/self/exe").filename()));
+}
+
+TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir);
+    const zarvo::HandlerTable* main = app->handlers("TForm1");
+    ASSERT_NE(main, nullptr);
+    const std::vector<std::string> expected{"RadioGroup3Click",
+                                            "BitBtn2Click",
+                                            "ComboBox1Change",
+                                            "AdvToolBarButton1Click",
+                                            "AdvToolBarButton2Click",
+                                            "AdvToolBarButton3Click",
+                                            "AdvToolBarButton4Click",
+                                            "AdvToolBarButton5Click",
+                                            "AdvToolBarButton6Click",
+                                            "AdvToolBarButton7Click",
+                                            "AdvToolBarButton8Click",
+                                            "AdvToolBarButton9Click",
+                                            "N2Click",
+                                            "N1Click",
+                                            "N4Click",
+                                            "BitBtn3Click",
+                                            "BitBtn9Click",
+                                            "Button1Click",
+                                            "BitBtn4Click",
+                                            "BitBtn5Click",
+                                            "BitBtn8Click",
+                                            "N6Click"};
+    EXPECT_EQ(main->names(), expected);
+    const zarvo::HandlerTable* frame = app->handlers("TFrameForm");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->names(), (std::vector<std::string>{"BitBtn7Click", "BitBtn5Click"}));
+    EXPECT_EQ(app->handlers("TForm9"), nullptr);
+    EXPECT_EQ(main->find("FormCreate"), nullptr);
+}
+
+TEST(ApplicationHandlers, RunOnTheirOwnWindow) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir);
+    app->start();
+    app->mainForm().RadioGroup3.setIndex(1);
+    EXPECT_TRUE(app->run(*app->handlers("TForm1")->find("RadioGroup3Click")));
+    EXPECT_EQ(app->mainForm().cpi_Edit.text(), "0.2");
+
+    app->frameForm().show(zarvo::ShowMode::Modeless);
+    EXPECT_TRUE(app->run(*app->handlers("TFrameForm")->find("BitBtn5Click")));
+    EXPECT_FALSE(app->frameForm().visible());
+    EXPECT_TRUE(app->mainForm().visible());
+}
+
+TEST(ApplicationHandlers, AFailingHandlerGoesToTheErrorBox) {
+    zarvo::ScriptedPrompts prompts;
+    const auto app = makeApp(prompts, kDataDir);
+    EXPECT_FALSE(
+        app->run([] { throw zarvo::UserError("'x' is not a valid floating point value"); }));
+    ASSERT_EQ(prompts.records().size(), 1u);
+    EXPECT_EQ(prompts.records()[0].kind, PromptRecord::Kind::Error);
+    EXPECT_EQ(prompts.records()[0].text, "'x' is not a valid floating point value");
+}
+
+// A window with a check box, as the conversion table window has.
+class CheckBoxWindow : public zarvo::Form {
+public:
+    CheckBoxWindow() : Form("TCheckWindow") {}
+    void CheckBox2Click() { seen.push_back(CheckBox2.checked()); }
+
+    zarvo::CheckBox CheckBox2{*this, "CheckBox2", "Стойности", false};
+    std::vector<bool> seen;
+};
+
+TEST(HandlerTable, ACheckBoxClickTogglesTheBoxBeforeItsHandler) {
+    CheckBoxWindow window;
+    zarvo::HandlerTable table;
+    table.addCheckBoxClick("CheckBox2Click", window.CheckBox2,
+                           [&window] { window.CheckBox2Click(); });
+    const auto* click = table.find("CheckBox2Click");
+    ASSERT_NE(click, nullptr);
+    (*click)();
+    (*click)();
+    EXPECT_EQ(window.seen, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(window.CheckBox2.checked());
+}
+
+} // namespace
