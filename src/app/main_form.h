@@ -13,7 +13,27 @@
 namespace zarvo {
 
 class DataFolder;
+class ScreenCapture;
+class TAboutForm;
+class TForm2;
+class TForm3;
 class TFrameForm;
+class THelp_Form;
+class TInterpol_Form;
+class TTerrain_Form;
+class TWindHeightForm;
+
+// The side windows the main window opens; linked by the application once
+// they exist.
+struct SideWindows {
+    TAboutForm* about = nullptr;
+    TTerrain_Form* terrain = nullptr;
+    TForm2* cities = nullptr;
+    THelp_Form* help = nullptr;
+    TInterpol_Form* interpolation = nullptr;
+    TForm3* conversion = nullptr;
+    TWindHeightForm* windProfile = nullptr;
+};
 
 class TForm1 : public Form {
 public:
@@ -21,12 +41,30 @@ public:
 
     // Windows created after this one, linked by the application.
     void linkFrameForm(TFrameForm& frameForm) { frameForm_ = &frameForm; }
+    void linkSideWindows(const SideWindows& windows) { sideWindows_ = windows; }
+    // The view that can picture the window; none without a display.
+    void setScreenCapture(ScreenCapture* capture) { screenCapture_ = capture; }
 
     // --- Start-up and shell
     void FormCreate();
     void RadioGroup3Click();
     void BitBtn2Click();
     void ComboBox1Change();
+
+    // --- Toolbar buttons that open the side windows
+    void AdvToolBarButton10Click(); // "Карта"
+    void AdvToolBarButton11Click(); // "Терен"
+    void AdvToolBarButton19Click(); // "Ветрови профил по височина"
+    void AdvToolBarButton13Click(); // "Указания"
+    void AdvToolBarButton14Click(); // "За програмата"
+    void AdvToolBarButton15Click(); // "Скорост"
+    void AdvToolBarButton16Click(); // "Интерполация"
+
+    // --- Files: capture, parameter file, frame table export
+    void AdvToolBarButton12Click(); // "Записка (capture screen)"
+    void AdvToolBarButton17Click(); // "Запис на параметри"
+    void AdvToolBarButton18Click(); // "Четене на параметри"
+    void MenuItem1Click();          // frame table "Запис в excel"
 
     // --- Scheme selection (toolbar page "Вид на покрива и посока на вятъра")
     void AdvToolBarButton1Click();
@@ -57,6 +95,12 @@ public:
 
     // Selected scheme, 0 to 8.
     int schemeIndex = 0;
+
+    // The tabbed toolbar's pages.
+    PageControl AdvToolBarPager1{
+        *this,
+        "AdvToolBarPager1",
+        {"Натоварване", "Вид на покрива и посока на вятъра", "Запис/Четене", "Помощ"}};
 
     // --- Site wind inputs
     TextField qb0_Edit{*this, "qb0_Edit", "0.43"};
@@ -225,6 +269,8 @@ private:
     Prompts& prompts_;
     DataFolder& dataFolder_;
     TFrameForm* frameForm_ = nullptr;
+    SideWindows sideWindows_;
+    ScreenCapture* screenCapture_ = nullptr;
 };
 
 } // namespace zarvo
