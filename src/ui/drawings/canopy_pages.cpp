@@ -1,0 +1,124 @@
+// The canopy pages "8-NAVES" and "9-NavesD": the plan with the edge strips C
+// (windward and leeward) and B (the two other edges), the rest A and, for the
+// duopitch canopy, the ridge strip D; below it the two blockage cases.
+#include "ui/drawings/scheme_pages.h"
+#include "ui/drawings/sections.h"
+
+namespace zarvo::ui::sketch {
+namespace {
+
+const QString kWind = QStringLiteral("вятър");
+
+// The wind comes from the top of the page, so that the strips across it
+// stack downwards and the long side b lies horizontal.
+constexpr double kLeft = 62;
+constexpr double kLeftStrip = 122;
+constexpr double kRightStrip = 186;
+constexpr double kRight = 246;
+
+QRectF box(double left, double top, double right, double bottom) {
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+void addBlockageCases(SketchPage& page, double top, bool duopitch) {
+    page.addNote(QPointF(kRoofPageSize.width() / 2, top + 6), QStringLiteral("Блокаж под навеса"),
+                 11);
+    const double height = kRoofPageSize.height() - 4 - (top + 14);
+    const QRectF empty(8, top + 14, 142, height);
+    const QRectF blocked(158, top + 14, 142, height);
+    page.addDetail([empty, blocked, duopitch](QPainter& painter) {
+        drawCanopyBlockage(painter, empty, duopitch, false);
+        drawCanopyBlockage(painter, blocked, duopitch, true);
+    });
+}
+
+// The dimensions across the wind (b/10 and b) under the plan; returns the
+// lowest coordinate used.
+double addWidthDimensions(SketchPage& page, double bottom, const char* tenth, const char* width) {
+    const double first = bottom + 24;
+    page.addHorizontalDimension(kLeft, kLeftStrip, first, bottom, QStringLiteral("b/10"), tenth,
+                                LabelPlace::BeforeStart);
+    const double second = first + 26;
+    page.addHorizontalDimension(kLeft, kRight, second, bottom, QStringLiteral("b"), width,
+                                LabelPlace::BeforeStart);
+    return second + kFieldHeight / 2;
+}
+
+} // namespace
+
+std::unique_ptr<SketchPage> makeMonopitchCanopyPage() {
+    auto page = std::make_unique<SketchPage>(kRoofPageSize);
+    page->setTitle(QStringLiteral("Едноскатен навес"));
+    const double top = 88;
+    const double windwardStrip = 138;
+    const double leewardStrip = 278;
+    const double bottom = 328;
+
+    page->addWind(QPointF(154, 36), QPointF(154, 80), kWind);
+    page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, top, kRight, windwardStrip),
+                  "NavesZoneC_Edit", ZoneLayout::SideBySide);
+    page->addZone(ZoneKind::CanopyEdge, u'B', box(kLeft, windwardStrip, kLeftStrip, leewardStrip),
+                  "NavesZoneB_Edit");
+    page->addZone(ZoneKind::CanopyInner, u'A',
+                  box(kLeftStrip, windwardStrip, kRightStrip, leewardStrip), "NavesZoneA_Edit");
+    page->addZone(ZoneKind::CanopyEdge, u'B',
+                  box(kRightStrip, windwardStrip, kRight, leewardStrip));
+    page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, leewardStrip, kRight, bottom));
+    page->addOutline(box(kLeft, top, kRight, bottom));
+
+    page->addVerticalDimension(top, bottom, 30, kLeft, QStringLiteral("d"), "Naves_d_Edit");
+    page->addVerticalDimension(top, windwardStrip, 278, kRight, QStringLiteral("d/10"),
+                               "Naves_d10_Edit");
+    const double used = addWidthDimensions(*page, bottom, "Naves_b10_Edit", "Naves_b_Edit");
+    addBlockageCases(*page, used + 12, false);
+    return page;
+}
+
+std::unique_ptr<SketchPage> makeDuopitchCanopyPage() {
+    auto page = std::make_unique<SketchPage>(kRoofPageSize);
+    page->setTitle(QStringLiteral("Двускатен навес"));
+    const double top = 86;
+    const double windwardStrip = 134;
+    const double ridgeStrip = 190;
+    const double ridge = 218;
+    const double ridgeStripEnd = 246;
+    const double leewardStrip = 302;
+    const double bottom = 350;
+
+    page->addWind(QPointF(154, 34), QPointF(154, 78), kWind);
+    page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, top, kRight, windwardStrip),
+                  "DNavesZoneC_Edit", ZoneLayout::SideBySide);
+    page->addZone(ZoneKind::CanopyEdge, u'B', box(kLeft, windwardStrip, kLeftStrip, leewardStrip),
+                  "DNavesZoneB_Edit");
+    page->addZone(ZoneKind::CanopyInner, u'A',
+                  box(kLeftStrip, windwardStrip, kRightStrip, ridgeStrip), "DNavesZoneA_Edit");
+    page->addZone(ZoneKind::CanopyInner, u'D',
+                  box(kLeftStrip, ridgeStrip, kRightStrip, ridgeStripEnd), "DNavesZoneD_Edit");
+    page->addZone(ZoneKind::CanopyInner, u'A',
+                  box(kLeftStrip, ridgeStripEnd, kRightStrip, leewardStrip));
+    page->addZone(ZoneKind::CanopyEdge, u'B',
+                  box(kRightStrip, windwardStrip, kRight, leewardStrip));
+    page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, leewardStrip, kRight, bottom));
+    page->addOutline(box(kLeft, top, kRight, bottom));
+    // The ridge runs through the middle of D; the edges of D are carried
+    // across the B strip to their dimension.
+    page->addDetail([ridge, ridgeStrip, ridgeStripEnd](QPainter& painter) {
+        painter.setPen(QPen(inkColor(), 1.2, Qt::DashDotLine));
+        painter.drawLine(QPointF(kLeftStrip, ridge), QPointF(kRightStrip, ridge));
+        painter.setPen(QPen(lineColor(), 1, Qt::DotLine));
+        for (const double y : {ridgeStrip, ridgeStripEnd}) {
+            painter.drawLine(QPointF(kRightStrip, y + 0.5), QPointF(kRight, y + 0.5));
+        }
+    });
+
+    page->addVerticalDimension(top, bottom, 30, kLeft, QStringLiteral("d"), "DNaves_d_Edit");
+    page->addVerticalDimension(top, windwardStrip, 278, kRight, QStringLiteral("d/10"),
+                               "DNaves_d10_Edit");
+    page->addVerticalDimension(ridgeStrip, ridgeStripEnd, 278, kRight, QStringLiteral("d/5"),
+                               "DNaves_d05_Edit");
+    const double used = addWidthDimensions(*page, bottom, "DNaves_b10_Edit", "DNaves_b_Edit");
+    addBlockageCases(*page, used + 10, true);
+    return page;
+}
+
+} // namespace zarvo::ui::sketch

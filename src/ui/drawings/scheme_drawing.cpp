@@ -1,0 +1,79 @@
+// The registry of the scheme pages: every page is built once, on first use.
+#include "ui/drawings/scheme_drawing.h"
+
+#include "ui/drawings/scheme_pages.h"
+
+#include <array>
+#include <memory>
+#include <utility>
+
+namespace zarvo::ui {
+namespace {
+
+using Builder = std::unique_ptr<sketch::SketchPage> (*)();
+
+constexpr std::array<std::pair<std::string_view, Builder>, 12> kPages{{
+    {"1-W0", sketch::makeFlatRoof0Page},
+    {"2-W90", sketch::makeFlatRoof90Page},
+    {"3-W0", sketch::makeDuopitchRoof0Page},
+    {"4-W90", sketch::makeDuopitchRoof90Page},
+    {"5-W0", sketch::makeMonopitchRoof0Page},
+    {"6-W180", sketch::makeMonopitchRoof180Page},
+    {"7-W90", sketch::makeMonopitchRoof90Page},
+    {"8-NAVES", sketch::makeMonopitchCanopyPage},
+    {"9-NavesD", sketch::makeDuopitchCanopyPage},
+    {"Fasade0", sketch::makeFacade0Page},
+    {"Fasade90", sketch::makeFacade90Page},
+    {"NAVES", sketch::makeCanopyFacadePage},
+}};
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()>& builtPages() {
+    static const auto pages = [] {
+        std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()> built;
+        for (std::size_t i = 0; i < kPages.size(); ++i) {
+            built[i] = kPages[i].second();
+        }
+        return built;
+    }();
+    return pages;
+}
+
+} // namespace
+
+const SchemeDrawing* schemeDrawing(std::string_view pageName) {
+    for (std::size_t i = 0; i < kPages.size(); ++i) {
+        if (sameName(kPages[i].first, pageName)) {
+            return builtPages()[i].get();
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<std::string_view>& schemePageNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> result;
+        for (const auto& page : kPages) {
+            result.push_back(page.first);
+        }
+        return result;
+    }();
+    return names;
+}
+
+} // namespace zarvo::ui
