@@ -3,10 +3,17 @@
 // creation handlers; and each window's event handlers by name.
 #pragma once
 
+#include "app/about_form.h"
+#include "app/cities_form.h"
+#include "app/conversion_form.h"
 #include "app/data_folder.h"
 #include "app/frame_form.h"
 #include "app/handler_table.h"
+#include "app/help_form.h"
+#include "app/interpol_form.h"
 #include "app/main_form.h"
+#include "app/terrain_form.h"
+#include "app/windheight_form.h"
 #include "core/form.h"
 #include "core/prompts.h"
 
@@ -39,6 +46,13 @@ public:
 
     TForm1& mainForm() { return *mainForm_; }
     TFrameForm& frameForm() { return *frameForm_; }
+    TAboutForm& aboutForm() { return *aboutForm_; }
+    TTerrain_Form& terrainForm() { return *terrainForm_; }
+    TForm2& citiesForm() { return *citiesForm_; }
+    THelp_Form& helpForm() { return *helpForm_; }
+    TInterpol_Form& interpolForm() { return *interpolForm_; }
+    TForm3& conversionForm() { return *conversionForm_; }
+    TWindHeightForm& windHeightForm() { return *windHeightForm_; }
     DataFolder& dataFolder() { return dataFolder_; }
     Prompts& prompts() { return prompts_; }
 
@@ -66,6 +80,13 @@ private:
 
     // One line per window here and one in the constructor.
     std::unique_ptr<TForm1> mainForm_;
+    std::unique_ptr<TAboutForm> aboutForm_;
+    std::unique_ptr<TTerrain_Form> terrainForm_;
+    std::unique_ptr<TForm2> citiesForm_;
+    std::unique_ptr<THelp_Form> helpForm_;
+    std::unique_ptr<TInterpol_Form> interpolForm_;
+    std::unique_ptr<TForm3> conversionForm_;
+    std::unique_ptr<TWindHeightForm> windHeightForm_;
     std::unique_ptr<TFrameForm> frameForm_;
 };
 

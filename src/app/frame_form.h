@@ -16,9 +16,10 @@ public:
 
     void linkMainForm(TForm1& mainForm) { mainForm_ = &mainForm; }
 
-    void FormCreate();   // writes the headers
-    void BitBtn7Click(); // "Изчистване   таблица"
-    void BitBtn5Click(); // "Изход"
+    void FormCreate();       // writes the headers
+    void BitBtn7Click();     // "Изчистване   таблица"
+    void BitBtn5Click();     // "Изход"
+    void Save_BitBtnClick(); // "Запис на     резултати"
 
     // Empties every cell, then writes the headers again (every scheme
     // selection and BitBtn7).

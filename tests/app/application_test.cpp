@@ -78,7 +78,10 @@ std::vector<std::string> windowNames(const Application& app) {
 TEST(ApplicationStartUp, CreatesTheWindowsInOrderHiddenAndUntouchedUntilStart) {
     zarvo::ScriptedPrompts prompts;
     const auto app = makeApp(prompts, kDataDir);
-    EXPECT_EQ(windowNames(*app), (std::vector<std::string>{"TForm1", "TFrameForm"}));
+    EXPECT_EQ(
+        windowNames(*app),
+        (std::vector<std::string>{"TForm1", "TAboutForm", "TTerrain_Form", "TForm2", "THelp_Form",
+                                  "TInterpol_Form", "TForm3", "TWindHeightForm", "TFrameForm"}));
     for (const zarvo::Form* form : app->forms()) {
         EXPECT_FALSE(form->visible()) << form->name();
         EXPECT_EQ(app->form(form->name()), form);
@@ -87,6 +90,9 @@ TEST(ApplicationStartUp, CreatesTheWindowsInOrderHiddenAndUntouchedUntilStart) {
     // No creation handler has run: nothing read, nothing asked.
     EXPECT_EQ(app->mainForm().Edit1.text(), "");
     EXPECT_EQ(app->frameForm().StringGrid10.cell(0, 0), "");
+    EXPECT_EQ(app->citiesForm().StringGrid1.cell(1, 3), "");
+    EXPECT_EQ(app->conversionForm().VB0StringGrid.cell(0, 0), "");
+    EXPECT_EQ(app->windHeightForm().StringGrid.cell(0, 0), "");
     EXPECT_TRUE(prompts.records().empty());
 }
 
@@ -116,13 +122,20 @@ TEST(ApplicationStartUp, AnErrorAtStartUpIsShownAndStartUpGoesOn) {
     const auto app = makeApp(prompts, empty.path());
     app->start();
 
-    ASSERT_EQ(prompts.records().size(), 1u);
-    const PromptRecord& error = prompts.records()[0];
-    EXPECT_EQ(error.kind, PromptRecord::Kind::Error);
-    EXPECT_NE(error.text.find("roof angle 0 cpe10.xls"), std::string::npos) << error.text;
+    // The main window's table, then the conversion window's.
+    ASSERT_EQ(prompts.records().size(), 2u);
+    for (const PromptRecord& error : prompts.records()) {
+        EXPECT_EQ(error.kind, PromptRecord::Kind::Error);
+    }
+    EXPECT_NE(prompts.records()[0].text.find("roof angle 0 cpe10.xls"), std::string::npos)
+        << prompts.records()[0].text;
+    EXPECT_NE(prompts.records()[1].text.find("qb0-vb.xls"), std::string::npos)
+        << prompts.records()[1].text;
     EXPECT_EQ(app->mainForm().schemeIndex, 0);
     EXPECT_TRUE(app->mainForm().visible());
-    // The windows after the main one are still created.
+    // The windows after them are still created.
+    EXPECT_EQ(app->conversionForm().VB0StringGrid.cell(0, 0), "");
+    EXPECT_EQ(app->windHeightForm().StringGrid.cell(0, 75), "0");
     EXPECT_EQ(app->frameForm().StringGrid10.cell(4, 1), "Min");
 }
 
@@ -157,9 +170,11 @@ TEST_F(DataFolderAtStartUp, ZarvoPNamesTheFolderStartUpReadsFrom) {
     const auto app = makeApp(prompts, kDataDir, {{"ZarvoP", other.path().string()}});
     app->start();
     EXPECT_EQ(app->dataFolder().current(), other.path());
-    // The table is looked for there, by path, not in the working folder.
-    ASSERT_EQ(prompts.records().size(), 1u);
+    // The tables are looked for there, by path, not in the working folder.
+    ASSERT_EQ(prompts.records().size(), 2u);
     EXPECT_NE(prompts.records()[0].text.find(other.path().string()), std::string::npos);
+    EXPECT_NE(prompts.records()[1].text.find((other.path() / "qb0-vb.xls").string()),
+              std::string::npos);
 }
 
 TEST_F(DataFolderAtStartUp, ZarvoPathIsNotReadAtStartUp) {
@@ -199,6 +214,13 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
     const std::vector<std::string> expected{"RadioGroup3Click",
                                             "BitBtn2Click",
                                             "ComboBox1Change",
+                                            "AdvToolBarButton10Click",
+                                            "AdvToolBarButton11Click",
+                                            "AdvToolBarButton19Click",
+                                            "AdvToolBarButton13Click",
+                                            "AdvToolBarButton14Click",
+                                            "AdvToolBarButton15Click",
+                                            "AdvToolBarButton16Click",
                                             "AdvToolBarButton1Click",
                                             "AdvToolBarButton2Click",
                                             "AdvToolBarButton3Click",
@@ -217,11 +239,32 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
                                             "BitBtn4Click",
                                             "BitBtn5Click",
                                             "BitBtn8Click",
-                                            "N6Click"};
+                                            "N6Click",
+                                            "AdvToolBarButton12Click",
+                                            "AdvToolBarButton17Click",
+                                            "AdvToolBarButton18Click",
+                                            "MenuItem1Click"};
     EXPECT_EQ(main->names(), expected);
     const zarvo::HandlerTable* frame = app->handlers("TFrameForm");
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->names(), (std::vector<std::string>{"BitBtn7Click", "BitBtn5Click"}));
+    EXPECT_EQ(frame->names(),
+              (std::vector<std::string>{"BitBtn7Click", "BitBtn5Click", "Save_BitBtnClick"}));
+    const std::vector<std::pair<std::string, std::vector<std::string>>> sideWindows{
+        {"TAboutForm", {"BitBtn2Click"}},
+        {"TTerrain_Form",
+         {"Image2Click", "Image4Click", "Image6Click", "Image9Click", "Image10Click"}},
+        {"TForm2", {"StringGrid1DblClick"}},
+        {"THelp_Form", {"BitBtn2Click"}},
+        {"TInterpol_Form", {"Run1_BitBtnClick"}},
+        {"TForm3", {"CheckBox1Click", "CheckBox2Click", "BitBtn2Click"}},
+        {"TWindHeightForm",
+         {"ComboBox1Change", "BitBtn4Click", "StringGridClick", "BitBtn7Click", "BitBtn5Click",
+          "Save_BitBtnClick"}}};
+    for (const auto& [window, names] : sideWindows) {
+        const zarvo::HandlerTable* table = app->handlers(window);
+        ASSERT_NE(table, nullptr) << window;
+        EXPECT_EQ(table->names(), names) << window;
+    }
     EXPECT_EQ(app->handlers("TForm9"), nullptr);
     EXPECT_EQ(main->find("FormCreate"), nullptr);
 }

@@ -149,10 +149,14 @@ TEST_F(Cli, MissingDataFileAtStartUpIsAnErrorBoxAndExitOne) {
     EXPECT_EQ(result.exitStatus, 1);
     const JsonValue doc = parsed(result);
     const JsonValue& messages = doc["messages"];
-    ASSERT_EQ(messages.array().size(), 1u);
-    EXPECT_EQ(messages[0]["step"].number(), 0);
-    EXPECT_EQ(messages[0]["kind"].string(), "error");
+    // The main window's table, then the conversion window's.
+    ASSERT_EQ(messages.array().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(messages[i]["step"].number(), 0);
+        EXPECT_EQ(messages[i]["kind"].string(), "error");
+    }
     EXPECT_NE(messages[0]["text"].string().find("roof angle 0 cpe10.xls"), std::string::npos);
+    EXPECT_NE(messages[1]["text"].string().find("qb0-vb.xls"), std::string::npos);
     // Start-up went on without the scheme's state.
     EXPECT_EQ(doc["windows"]["TForm1"]["schemeIndex"].number(), 0);
     EXPECT_EQ(field(doc, "TForm1", "Edit1")["text"].string(), "");

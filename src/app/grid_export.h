@@ -1,0 +1,20 @@
+// Exporting a grid as a new one-sheet .xls workbook the way the windows'
+// "save to excel" commands do: the writer itself asks before it replaces a
+// file.
+#pragma once
+
+#include "core/prompts.h"
+#include "files/xls_writer.h"
+
+#include <filesystem>
+
+namespace zarvo {
+
+// Writes `source` as a new workbook at `file`. When the file exists, asks
+// "File <file> already exists / Ok to overwrite ?" first; No leaves the file
+// as it was. Returns whether the file was written. A failing write is a
+// FileError, and then an existing file stays as it was.
+bool exportGridAskingToOverwrite(Prompts& prompts, const std::filesystem::path& file,
+                                 const files::SheetSource& source);
+
+} // namespace zarvo

@@ -1,0 +1,23 @@
+// The model of the help window: a fixed text (app/help_text.h) and the
+// button that closes the window.
+#pragma once
+
+#include "app/help_text.h"
+#include "core/form.h"
+
+#include <array>
+#include <string_view>
+
+namespace zarvo {
+
+class THelp_Form : public Form {
+public:
+    THelp_Form() : Form("THelp_Form") {}
+
+    void BitBtn2Click(); // "Изход"
+
+    // The list's items; nothing in the program changes them.
+    const std::array<std::string_view, 71>& lines() const { return HelpText; }
+};
+
+} // namespace zarvo

@@ -1,0 +1,315 @@
+// The parameter file: "Запис на параметри" (AdvToolBarButton17) and
+// "Четене на параметри" (AdvToolBarButton18) through the staging grid
+// SaveStringGrid.
+#include "save_read_fixture.h"
+
+#include "core/text_grid.h"
+#include "files/xls_reader.h"
+#include "files/xls_writer.h"
+
+#include <string>
+#include <vector>
+
+namespace save_read_test {
+namespace {
+
+using zarvo::TextGrid;
+using zarvo::TForm1;
+using zarvo::files::readFirstSheet;
+using zarvo::files::test::crosscheck;
+using zarvo::files::test::expectSheet;
+using zarvo::files::test::fileBytes;
+using zarvo::files::test::gridOf;
+using zarvo::files::test::haveCrosscheck;
+using zarvo::files::test::writeBytes;
+using Texts = std::vector<std::string>;
+
+const Texts kKeys{"qbo",  "категория", "vbo", "z0", "cseason", "kr",
+                  "cdir", "h",         "d",   "b",  "City",    "Angle"};
+
+// Texts a user could have typed, one per parameter row: numbers in
+// several forms ("0.1900" keeps its zeros), a category that is not the
+// one z0 and kr came from, a town in Cyrillic.
+const Texts kTyped{"0.39", "II",  "24.98", "0.3", "0.95",           "0.1900",
+                   "1",    "7.5", "12.25", "36",  "Велико Търново", "22.5"};
+
+class ParameterFile : public SaveReadTest {
+protected:
+    // The twelve texts in the order of the file's rows.
+    Texts parameterTexts() const {
+        return {form.qb0_Edit.text(),  form.ComboBox1.text(),    form.vb0_Edit.text(),
+                form.z0_Edit.text(),   form.cseason_Edit.text(), form.kr_Edit.text(),
+                form.cdir_Edit.text(), form.h_Edit.text(),       form.d_Edit.text(),
+                form.b_Edit.text(),    form.CityLabel.text(),    form.Edit4.text()};
+    }
+    void type(const Texts& texts) {
+        form.qb0_Edit.setText(texts[0]);
+        form.ComboBox1.setText(texts[1]);
+        form.vb0_Edit.setText(texts[2]);
+        form.z0_Edit.setText(texts[3]);
+        form.cseason_Edit.setText(texts[4]);
+        form.kr_Edit.setText(texts[5]);
+        form.cdir_Edit.setText(texts[6]);
+        form.h_Edit.setText(texts[7]);
+        form.d_Edit.setText(texts[8]);
+        form.b_Edit.setText(texts[9]);
+        form.CityLabel.setText(texts[10]);
+        form.Edit4.setText(texts[11]);
+    }
+    bool save(const fs::path& file, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> answers{file.string()};
+        answers.insert(answers.end(), more.begin(), more.end());
+        return click(&TForm1::AdvToolBarButton17Click, answers);
+    }
+    bool read(const fs::path& file) {
+        return click(&TForm1::AdvToolBarButton18Click, {file.string()});
+    }
+    // Everything a read may change.
+    struct Snapshot {
+        Texts texts;
+        int category;
+        std::string zmin;
+        TextGrid staging;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const {
+        return {parameterTexts(), form.ComboBox1.index(), form.zmin_Edit.text(),
+                form.SaveStringGrid.texts()};
+    }
+};
+
+TextGrid keysAndValues(const Texts& values) {
+    TextGrid grid;
+    for (std::size_t r = 0; r < kKeys.size(); ++r) {
+        grid.setCell(0, r, kKeys[r]);
+        grid.setCell(1, r, values[r]);
+    }
+    return grid;
+}
+
+TEST_F(ParameterFile, SaveThenReadUnderAnotherSchemeRestoresTheTwelveTexts) {
+    type(kTyped);
+    const fs::path file = folder / "параметри.xls";
+    ASSERT_TRUE(save(file)) << lastError();
+    EXPECT_EQ(promptKinds(), std::vector<Kind>{Kind::SaveDialog});
+    EXPECT_EQ(readFirstSheet(file), keysAndValues(kTyped));
+
+    // Everything changes, the duopitch canopy is selected, zmin holds a
+    // value of no category.
+    type(Texts(12, "1"));
+    ASSERT_TRUE(click(&TForm1::AdvToolBarButton9Click)) << lastError();
+    ASSERT_EQ(form.schemeIndex, 8);
+    form.zmin_Edit.setText("17");
+
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_EQ(parameterTexts(), kTyped);
+    // The category text selects its item, but its z0, kr and zmin are not
+    // written: the file's z0 and kr stand, zmin keeps its value.
+    EXPECT_EQ(form.ComboBox1.index(), 2);
+    EXPECT_EQ(form.zmin_Edit.text(), "17");
+    EXPECT_EQ(form.schemeIndex, 8);
+    EXPECT_EQ(prompts.failureCount(), 0);
+
+    if (!haveCrosscheck()) {
+        GTEST_SKIP() << "no python3 with xlrd for the second reader";
+    }
+    EXPECT_EQ(crosscheck(file, expectSheet(file, 0, keysAndValues(kTyped))), 0);
+}
+
+TEST_F(ParameterFile, DialogsAsTheWindowAsksForThem) {
+    ASSERT_TRUE(click(&TForm1::AdvToolBarButton17Click, {"cancel"}));
+    ASSERT_TRUE(click(&TForm1::AdvToolBarButton18Click, {"cancel"}));
+    ASSERT_EQ(prompts.dialogs.size(), 2U);
+    const zarvo::FileDialogOptions& saving = prompts.dialogs[0];
+    EXPECT_EQ(saving.filter, "xls|*.xls");
+    EXPECT_EQ(saving.defaultExt, "xls");
+    EXPECT_TRUE(saving.overwritePrompt);
+    const zarvo::FileDialogOptions& reading = prompts.dialogs[1];
+    EXPECT_EQ(reading.fileName, "");
+    EXPECT_EQ(reading.filter, "");
+    EXPECT_EQ(reading.defaultExt, "");
+}
+
+class ParameterFileName : public ParameterFile, public testing::WithParamInterface<DefaultName> {};
+
+TEST_P(ParameterFileName, TheSelectedSchemeNamesTheFile) {
+    ASSERT_TRUE(selectScheme(GetParam().button)) << lastError();
+    ASSERT_TRUE(click(&TForm1::AdvToolBarButton17Click));
+    ASSERT_EQ(prompts.dialogs.size(), 1U);
+    EXPECT_EQ(prompts.dialogs[0].fileName, GetParam().fileName);
+}
+
+// Buttons 6 and 7 are the +90 and +180 monopitch roofs (schemes 6 and 5).
+INSTANTIATE_TEST_SUITE_P(SchemeButtons, ParameterFileName,
+                         testing::Values(DefaultName{1, "плосък покрив 0 градуса.xls"},
+                                         DefaultName{2, "плосък покрив 90 градуса.xls"},
+                                         DefaultName{3, "двускатен покрив 0 градуса.xls"},
+                                         DefaultName{4, "двускатен покрив 90 градуса.xls"},
+                                         DefaultName{5, "едноскатен покрив 0 градуса.xls"},
+                                         DefaultName{6, "едноскатен покрив 90 градуса.xls"},
+                                         DefaultName{7, "едноскатен покрив 180 градуса.xls"},
+                                         DefaultName{8, "едноскатен навес.xls"},
+                                         DefaultName{9, "двускатен навес.xls"}),
+                         defaultNameCase);
+
+TEST_F(ParameterFile, CancellingEitherDialogWritesAndChangesNothing) {
+    type(kTyped);
+    ASSERT_TRUE(click(&TForm1::AdvToolBarButton17Click, {"cancel"}));
+    EXPECT_TRUE(folder.entries().empty());
+    // The staging grid, which nobody sees, holds the pairs already.
+    EXPECT_EQ(form.SaveStringGrid.cell(1, 10), "Велико Търново");
+
+    const Snapshot before = snapshot();
+    ASSERT_TRUE(click(&TForm1::AdvToolBarButton18Click, {"cancel"}));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(prompts.failureCount(), 0);
+}
+
+struct ReplaceCase {
+    const char* name;
+    const char* answer;
+    bool replaced;
+};
+
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplacingAFile : public ParameterFile, public testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplacingAFile, TheWritersQuestionDecides) {
+    const fs::path file = folder / "old.xls";
+    zarvo::files::writeWorkbook(file, {gridOf({{"старо", "1"}})});
+    const std::string oldBytes = fileBytes(file);
+
+    type(kTyped);
+    ASSERT_TRUE(save(file, {GetParam().answer})) << lastError();
+    // The save dialog asked its own question already (overwritePrompt);
+    // then the writer asks.
+    ASSERT_EQ(promptKinds(), (std::vector<Kind>{Kind::SaveDialog, Kind::Question}));
+    const zarvo::PromptRecord& question = prompts.records()[1];
+    EXPECT_EQ(question.caption, "Confirm");
+    EXPECT_EQ(question.text, "File " + file.string() + " already exists\nOk to overwrite ?");
+    if (GetParam().replaced) {
+        EXPECT_EQ(readFirstSheet(file), keysAndValues(kTyped));
+    } else {
+        EXPECT_EQ(fileBytes(file), oldBytes);
+    }
+    EXPECT_EQ(folder.entries(), Texts{"old.xls"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReplacingAFile,
+                         testing::Values(ReplaceCase{"No", "no", false},
+                                         ReplaceCase{"Yes", "yes", true}),
+                         [](const testing::TestParamInfo<ReplaceCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ParameterFile, ExtraCellsAreReadAndWrittenOutAgain) {
+    TextGrid sheet = keysAndValues(kTyped);
+    sheet.setCell(2, 2, "бележка");
+    sheet.setCell(3, 19, "7.5");
+    sheet.setCell(0, 14, "x");
+    const fs::path in = folder / "in.xls";
+    zarvo::files::writeWorkbook(in, {sheet});
+
+    ASSERT_TRUE(read(in)) << lastError();
+    EXPECT_EQ(parameterTexts(), kTyped);
+    EXPECT_EQ(form.SaveStringGrid.texts(), sheet);
+
+    form.h_Edit.setText("9");
+    const fs::path out = folder / "out.xls";
+    ASSERT_TRUE(save(out)) << lastError();
+    TextGrid expected = sheet;
+    expected.setCell(1, 7, "9");
+    EXPECT_EQ(readFirstSheet(out), expected);
+}
+
+TEST_F(ParameterFile, AShortSheetEmptiesTheMissingFieldsAndTheNextSaveWritesAllTwelve) {
+    const fs::path in = folder / "short.xls";
+    zarvo::files::writeWorkbook(in, {gridOf({{"qbo", "0.5"}, {"категория", "IV"}, {"vbo"}})});
+    ASSERT_TRUE(read(in)) << lastError();
+    Texts expected(12);
+    expected[0] = "0.5";
+    expected[1] = "IV";
+    EXPECT_EQ(parameterTexts(), expected);
+    EXPECT_EQ(prompts.failureCount(), 0);
+
+    // The staging grid took the sheet's three rows; the save still writes
+    // every pair.
+    type(kTyped);
+    const fs::path out = folder / "out.xls";
+    ASSERT_TRUE(save(out)) << lastError();
+    EXPECT_EQ(readFirstSheet(out), keysAndValues(kTyped));
+}
+
+struct UnreadableCase {
+    const char* name;
+    void (*make)(const fs::path& file);
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableParameterFile : public ParameterFile,
+                                public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableParameterFile, ShowsTheReadersErrorAndChangesNoField) {
+    // A read first, so that the staging grid holds a sheet of its own.
+    const fs::path good = folder / "good.xls";
+    TextGrid sheet = keysAndValues(kTyped);
+    sheet.setCell(4, 30, "extra");
+    zarvo::files::writeWorkbook(good, {sheet});
+    ASSERT_TRUE(read(good)) << lastError();
+    form.h_Edit.setText("8");
+    form.zmin_Edit.setText("17");
+    const Snapshot before = snapshot();
+
+    const fs::path bad = folder / "bad.xls";
+    GetParam().make(bad);
+    EXPECT_FALSE(read(bad));
+    EXPECT_NE(lastError().find(bad.string()), std::string::npos) << lastError();
+    EXPECT_EQ(snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableParameterFile,
+    testing::Values(
+        UnreadableCase{"Text", [](const fs::path& f) { writeBytes(f, "qbo;0.43\nvbo;26.23\n"); }},
+        UnreadableCase{"Empty", [](const fs::path& f) { writeBytes(f, ""); }},
+        UnreadableCase{"CutWorkbook",
+                       [](const fs::path& f) {
+                           zarvo::files::writeWorkbook(f, {gridOf({{"qbo", "0.43"}})});
+                           const std::string bytes = fileBytes(f);
+                           writeBytes(f, bytes.substr(0, bytes.size() / 2));
+                       }},
+        UnreadableCase{"Missing", [](const fs::path&) {}},
+        UnreadableCase{"Folder", [](const fs::path& f) { fs::create_directory(f); }}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) {
+        return std::string(info.param.name);
+    });
+
+class UnwritableParameterFile : public ParameterFile,
+                                public testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(UnwritableParameterFile, TheErrorNamesTheFileAndNothingIsWritten) {
+    if (!canFailHere(GetParam())) {
+        GTEST_SKIP() << "running as root: a read-only folder does not stop the write";
+    }
+    const fs::path file = GetParam().file(folder);
+    const auto entriesBefore = folder.entries();
+    EXPECT_FALSE(save(file));
+    EXPECT_EQ(promptKinds(), (std::vector<Kind>{Kind::SaveDialog, Kind::Error}));
+    EXPECT_NE(lastError().find(file.string()), std::string::npos) << lastError();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(folder.entries(), entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, UnwritableParameterFile, testing::ValuesIn(kUnwritablePlaces),
+                         [](const testing::TestParamInfo<UnwritablePlace>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace save_read_test

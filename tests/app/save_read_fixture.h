@@ -1,0 +1,152 @@
+// The main window and the frame comparison window as start-up leaves them,
+// with prompts that keep every file dialog's options, and a folder of the
+// test's own: for driving the save, read and export handlers as clicks
+// would.
+#pragma once
+
+#include "../files/writer_test_support.h"
+#include "app/data_folder.h"
+#include "app/frame_form.h"
+#include "app/ini_settings.h"
+#include "app/main_form.h"
+#include "app/scripted_prompts.h"
+#include "core/prompts.h"
+#include "scheme_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace save_read_test {
+
+namespace fs = std::filesystem;
+using zarvo::files::test::TempFolder;
+
+// Scripted answers, and the options of every file dialog that was shown.
+class DialogRecordingPrompts : public zarvo::ScriptedPrompts {
+public:
+    std::optional<std::string> saveFileName(const zarvo::FileDialogOptions& options) override {
+        dialogs.push_back(options);
+        return ScriptedPrompts::saveFileName(options);
+    }
+    std::optional<std::string> openFileName(const zarvo::FileDialogOptions& options) override {
+        dialogs.push_back(options);
+        return ScriptedPrompts::openFileName(options);
+    }
+
+    std::vector<zarvo::FileDialogOptions> dialogs;
+};
+
+using Kind = zarvo::PromptRecord::Kind;
+
+class SaveReadTest : public ::testing::Test {
+protected:
+    using Handler = void (zarvo::TForm1::*)();
+
+    SaveReadTest() {
+        form.linkFrameForm(frame);
+        frame.linkMainForm(form);
+        form.FormCreate();
+        frame.FormCreate();
+    }
+
+    // Runs a handler as a click with the answers queued for its prompts;
+    // false when it failed (its message is then lastError()).
+    bool click(Handler handler, const std::vector<std::string>& answers = {}) {
+        return answered(answers, [&] { (form.*handler)(); });
+    }
+    // The same for a handler of any window.
+    bool answered(const std::vector<std::string>& answers, const std::function<void()>& handler) {
+        for (const std::string& answer : answers) {
+            prompts.queueAnswer(answer);
+        }
+        return zarvo::runHandler(prompts, handler);
+    }
+
+    bool selectScheme(int button) { return click(scheme_window_test::schemeButton(button)); }
+
+    std::string lastError() const {
+        for (auto it = prompts.records().rbegin(); it != prompts.records().rend(); ++it) {
+            if (it->kind == Kind::Error) {
+                return it->text;
+            }
+        }
+        return "(no error)";
+    }
+
+    std::vector<Kind> promptKinds() const {
+        std::vector<Kind> kinds;
+        for (const zarvo::PromptRecord& record : prompts.records()) {
+            kinds.push_back(record.kind);
+        }
+        return kinds;
+    }
+
+    zarvo::EmptySettings settings;
+    zarvo::DataFolder dataFolder{settings, ZARVO_DATA_DIR};
+    DialogRecordingPrompts prompts;
+    zarvo::TForm1 form{prompts, dataFolder};
+    zarvo::TFrameForm frame{prompts};
+    TempFolder folder;
+};
+
+// The default file name a dialog offers after a scheme button.
+struct DefaultName {
+    int button; // AdvToolBarButton1 ... 9
+    const char* fileName;
+};
+
+inline void PrintTo(const DefaultName& c, std::ostream* os) {
+    *os << "button " << c.button;
+}
+
+inline std::string defaultNameCase(const testing::TestParamInfo<DefaultName>& info) {
+    return "Button" + std::to_string(info.param.button);
+}
+
+// Places where a write fails; the read-only folder stops only a user that
+// its mode applies to (not root).
+struct UnwritablePlace {
+    const char* name;
+    fs::path (*file)(const TempFolder& folder);
+    bool stoppedByModeOnly; // root writes there all the same
+};
+
+inline void PrintTo(const UnwritablePlace& place, std::ostream* os) {
+    *os << place.name;
+}
+
+inline fs::path inMissingFolder(const TempFolder& folder) {
+    return folder / "missing" / "out.xls";
+}
+
+inline fs::path underAFile(const TempFolder& folder) {
+    zarvo::files::test::writeBytes(folder / "plain", "not a folder");
+    return folder / "plain" / "out.xls";
+}
+
+inline fs::path inReadOnlyFolder(const TempFolder& folder) {
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    return folder / "locked" / "out.xls";
+}
+
+// Whether the test can make a write fail there; otherwise it skips.
+inline bool canFailHere(const UnwritablePlace& place) {
+    return !place.stoppedByModeOnly || ::geteuid() != 0;
+}
+
+inline const std::vector<UnwritablePlace> kUnwritablePlaces{
+    {"MissingFolder", inMissingFolder, false},
+    {"ParentIsAFile", underAFile, false},
+    {"ReadOnlyFolder", inReadOnlyFolder, true},
+};
+
+} // namespace save_read_test
