@@ -1,0 +1,74 @@
+#include "ui/field_binding.h"
+
+namespace zarvo::ui {
+
+QString qtText(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+LineEditBinding::LineEditBinding(QLineEdit& edit, TextField& field) : edit_(edit), field_(field) {
+    edit_.setObjectName(qtText(field_.name()));
+    // textEdited comes from the user only; a refresh does not echo back.
+    QObject::connect(&edit_, &QLineEdit::textEdited, &edit_,
+                     [this](const QString& text) { field_.setText(text.toStdString()); });
+    refresh();
+}
+
+void LineEditBinding::refresh() {
+    const QString text = qtText(field_.text());
+    if (edit_.text() != text) {
+        edit_.setText(text);
+        // Long results read from their start.
+        edit_.setCursorPosition(0);
+    }
+    edit_.setVisible(field_.visible());
+    edit_.setEnabled(field_.enabled());
+}
+
+void LabelBinding::refresh() {
+    const QString text = qtText(field_.text());
+    if (label_.text() != text) {
+        label_.setText(text);
+    }
+    label_.setVisible(field_.visible());
+}
+
+ComboBoxBinding::ComboBoxBinding(QComboBox& combo, ComboBox& model, std::function<void()> changed)
+    : combo_(combo), model_(model) {
+    combo_.setObjectName(qtText(model_.name()));
+    combo_.setEditable(true);
+    combo_.setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& item : model_.items()) {
+        combo_.addItem(qtText(item));
+    }
+    QObject::connect(&combo_, &QComboBox::activated, &combo_, [this, changed](int index) {
+        model_.setIndex(index);
+        changed();
+    });
+    QObject::connect(combo_.lineEdit(), &QLineEdit::textEdited, &combo_,
+                     [this, changed](const QString& text) {
+                         model_.setText(text.toStdString());
+                         changed();
+                     });
+    refresh();
+}
+
+void ComboBoxBinding::refresh() {
+    const QString text = qtText(model_.text());
+    if (combo_.currentIndex() != model_.index()) {
+        combo_.setCurrentIndex(model_.index());
+    }
+    if (combo_.currentText() != text) {
+        combo_.setEditText(text);
+    }
+    combo_.setEnabled(model_.enabled());
+}
+
+void PageBinding::refresh() {
+    const int index = static_cast<int>(pages_.activeIndex());
+    if (stack_.currentIndex() != index) {
+        stack_.setCurrentIndex(index);
+    }
+}
+
+} // namespace zarvo::ui

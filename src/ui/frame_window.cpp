@@ -1,0 +1,102 @@
+#include "ui/frame_window.h"
+
+#include "ui/assets.h"
+#include "ui/grid_view.h"
+#include "ui/wrap_button.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace zarvo::ui {
+
+FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
+    : QDialog(parent), runner_(runner), form_(runner.application().frameForm()) {
+    setObjectName(QString::fromStdString(form_.name()));
+    setWindowTitle(QStringLiteral("Натоварване за една рамка"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(false);
+    setFixedSize(kClientWidth, kClientHeight);
+    move(1100, 478);
+
+    const auto label = [this](TextField& field, const QRect& box) {
+        auto* widget = new QLabel(this);
+        widget->setObjectName(QString::fromStdString(field.name()));
+        widget->setGeometry(box);
+        widget->setStyleSheet(QStringLiteral("font-weight: bold"));
+        auto& binding = ownedBindings_.emplace_back(std::make_unique<LabelBinding>(*widget, field));
+        refreshed_.push_back(binding.get());
+    };
+    label(form_.Label1, QRect(64, 8, 150, 16));
+    label(form_.Label2, QRect(224, 8, 150, 16));
+
+    auto* grid = new GridView(form_.StringGrid10, {}, this);
+    grid->setGeometry(8, 27, 305, 270);
+    grid->setCellSizes({50}, 22);
+    refreshed_.push_back(grid);
+
+    struct ButtonEntry {
+        const char* name;
+        QString caption;
+        const char* icon;
+        QRect box;
+        bool shown; // whether this program does what the button asks yet
+    };
+    const ButtonEntry buttons[] = {
+        {"Save_BitBtn", QStringLiteral("Запис на     резултати"), "buttons/save.svg",
+         QRect(319, 27, 114, 41), false},
+        {"BitBtn7", QStringLiteral("Изчистване   таблица"), "buttons/clear.svg",
+         QRect(319, 209, 113, 41), true},
+        {"BitBtn5", QStringLiteral("Изход"), "buttons/exit.svg", QRect(319, 256, 113, 41), true},
+    };
+    for (const ButtonEntry& entry : buttons) {
+        auto* button = new WrapButton(entry.caption, this);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setGeometry(entry.box);
+        button->setIcon(assetIcon(QString::fromLatin1(entry.icon)));
+        button->setIconSize(QSize(20, 20));
+        button->setAutoDefault(false);
+        const std::string handler = std::string(entry.name) + "Click";
+        button->setEnabled(entry.shown && runner_.has(form_.name(), handler));
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { runner_.run(form_.name(), handler); });
+    }
+
+    runner_.addView(*this);
+    form_.setShowListener([this](Form&, ShowMode) { showFromModel(); });
+    refreshFromModel();
+}
+
+FrameWindow::~FrameWindow() {
+    form_.setShowListener({});
+    runner_.removeView(*this);
+}
+
+void FrameWindow::showFromModel() {
+    refreshFromModel();
+    show();
+    raise();
+}
+
+void FrameWindow::refreshFromModel() {
+    for (Binding* binding : refreshed_) {
+        binding->refresh();
+    }
+    if (!form_.visible() && isVisible()) {
+        hide();
+    }
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    // Closing hides the window; its table stays for the next frame command.
+    form_.close();
+    QDialog::closeEvent(event);
+}
+
+void FrameWindow::reject() {
+    form_.close();
+    QDialog::reject();
+}
+
+} // namespace zarvo::ui

@@ -1,0 +1,43 @@
+// The frame comparison window's view (model TFrameForm): the "Max" and "Min"
+// line loads side by side, shown without blocking the main window whenever
+// the model is shown.
+#pragma once
+
+#include "app/frame_form.h"
+#include "ui/field_binding.h"
+#include "ui/handler_runner.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace zarvo::ui {
+
+class FrameWindow : public QDialog, public ModelView {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 436;
+    static constexpr int kClientHeight = 302;
+
+    // `parent` is the main window: closing that ends the program even while
+    // this window is open.
+    FrameWindow(HandlerRunner& runner, QWidget* parent);
+    ~FrameWindow() override;
+
+    void refreshFromModel() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void showFromModel();
+
+    HandlerRunner& runner_;
+    TFrameForm& form_;
+    std::vector<std::unique_ptr<Binding>> ownedBindings_;
+    std::vector<Binding*> refreshed_;
+};
+
+} // namespace zarvo::ui

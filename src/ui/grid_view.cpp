@@ -1,0 +1,172 @@
+#include "ui/grid_view.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace zarvo::ui {
+
+namespace {
+
+// Header cells in bold; an editor that hands every key to the model at once,
+// so that a command run while a cell is being typed into sees the text.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(const GridModel& model, QObject* parent)
+        : QStyledItemDelegate(parent), model_(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* self = const_cast<GridDelegate*>(this);
+            connect(line, &QLineEdit::textEdited, self,
+                    [self, line] { emit self->commitData(line); });
+        }
+        return editor;
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (model_.isFixed(index.row(), index.column())) {
+            option->font.setBold(true);
+            option->fontMetrics = QFontMetrics(option->font);
+        }
+    }
+
+private:
+    const GridModel& model_;
+};
+
+} // namespace
+
+GridView::GridView(Grid& grid, GridLook look, QWidget* parent)
+    : QTableView(parent), model_(new GridModel(grid, look, this)) {
+    setObjectName(QString::fromStdString(grid.name()));
+    setModel(model_);
+    setItemDelegate(new GridDelegate(*model_, this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(4);
+    verticalHeader()->setMinimumSectionSize(4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    setEditTriggers(look.editable
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
+    setGridStyle(Qt::SolidLine);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    model_->setCurrentRow(current.row());
+                }
+            });
+    // A new table (another scheme's file) keeps the cell sizes and the
+    // header spans follow its texts.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        applyCellSizes();
+        spanLongHeaders();
+    });
+}
+
+void GridView::setCellSizes(std::vector<int> widths, int rowHeight) {
+    widths_ = std::move(widths);
+    rowHeight_ = rowHeight;
+    applyCellSizes();
+    spanLongHeaders();
+}
+
+void GridView::setVerticalScrollBar(bool on) {
+    setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    applyCellSizes();
+}
+
+// A table without scroll bars fills its box: the cells share what the box
+// leaves beyond their sizes. A scrolled table keeps its row height and its
+// last column takes the rest of the width.
+void GridView::applyCellSizes() {
+    const bool scrolled = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    verticalHeader()->setDefaultSectionSize(rowHeight_);
+    verticalHeader()->setSectionResizeMode(scrolled ? QHeaderView::Fixed : QHeaderView::Stretch);
+    horizontalHeader()->setSectionResizeMode(scrolled ? QHeaderView::Fixed : QHeaderView::Stretch);
+    horizontalHeader()->setStretchLastSection(scrolled);
+    if (!scrolled || widths_.empty()) {
+        return;
+    }
+    for (int col = 0; col < model_->columnCount(); ++col) {
+        const auto i = std::min(static_cast<std::size_t>(col), widths_.size() - 1);
+        setColumnWidth(col, widths_[i]);
+    }
+}
+
+// A header text longer than its cell (a table's title, a long row label)
+// runs on over the empty cells to its right instead of being cut off.
+void GridView::spanLongHeaders() {
+    clearSpans();
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int rows = model_->rowCount();
+    const int cols = model_->columnCount();
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            if (!model_->isFixed(row, col)) {
+                continue;
+            }
+            const QString text = model_->index(row, col).data().toString();
+            if (text.isEmpty() || metrics.horizontalAdvance(text) + 6 <= columnWidth(col)) {
+                continue;
+            }
+            int span = 1;
+            while (col + span < cols &&
+                   model_->index(row, col + span).data().toString().isEmpty()) {
+                ++span;
+            }
+            if (span > 1) {
+                setSpan(row, col, 1, span);
+            }
+            col += span - 1;
+        }
+    }
+}
+
+void GridView::showCurrentRow() {
+    const Grid& grid = model_->grid();
+    const int row = static_cast<int>(grid.row());
+    if (row < static_cast<int>(grid.fixedRows()) || row >= model_->rowCount() ||
+        model_->columnCount() <= static_cast<int>(grid.fixedCols())) {
+        return;
+    }
+    const int col = std::clamp(currentIndex().column(), static_cast<int>(grid.fixedCols()),
+                               model_->columnCount() - 1);
+    if (currentIndex().row() != row || currentIndex().column() != col) {
+        selectionModel()->setCurrentIndex(model_->index(row, col), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void GridView::refresh() {
+    model_->refresh();
+    spanLongHeaders();
+    showCurrentRow();
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    // The right button opens the pop-up menu for the row chosen before; it
+    // does not choose a row itself.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+} // namespace zarvo::ui

@@ -1,0 +1,46 @@
+// The one table view of every grid of the program: the grid's fixed rows and
+// columns drawn as bold header cells inside the table, fixed cell sizes, the
+// current row pushed into the model when the user moves to another row, and
+// typing pushed into the model with every key.
+#pragma once
+
+#include "ui/field_binding.h"
+#include "ui/grid_model.h"
+
+#include <QTableView>
+
+#include <vector>
+
+namespace zarvo::ui {
+
+class GridView : public QTableView, public Binding {
+    Q_OBJECT
+public:
+    // The view shows `grid` under the grid's own name.
+    GridView(Grid& grid, GridLook look, QWidget* parent = nullptr);
+
+    GridModel& gridModel() const { return *model_; }
+
+    // Cell sizes in pixels of a scrolled table (columns beyond `widths` take
+    // the last width). A table without scroll bars shares its box out among
+    // its cells instead.
+    void setCellSizes(std::vector<int> widths, int rowHeight);
+    void setVerticalScrollBar(bool on);
+
+    // Shows the grid as the model holds it now, the current row included.
+    void refresh() override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void applyCellSizes();
+    void spanLongHeaders();
+    void showCurrentRow();
+
+    GridModel* model_;
+    std::vector<int> widths_;
+    int rowHeight_ = 22;
+};
+
+} // namespace zarvo::ui

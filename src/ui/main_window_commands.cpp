@@ -1,0 +1,98 @@
+// The main window's middle column: the frame table with its pop-up menu, the
+// member spacings with their swap button, the two variant choices of the
+// automatic interpolation and the command buttons.
+#include "ui/main_window.h"
+
+#include "ui/colours.h"
+#include "ui/grid_view.h"
+#include "ui/radio_group_box.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+namespace zarvo::ui {
+
+namespace {
+
+constexpr int kLeft = 485;
+constexpr int kWidth = 220;
+
+} // namespace
+
+void MainWindow::buildFrameTable() {
+    GridView* view = addGrid(form_.StringGrid10, {}, QRect(kLeft, 178, 204, 250), {50}, 22);
+    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* save = new QAction(QStringLiteral("Запис в excel"), view);
+    save->setObjectName(QStringLiteral("MenuItem1"));
+    // The frame table is not saved by this program yet.
+    save->setEnabled(false);
+    view->addAction(save);
+    auto* separator = new QAction(view);
+    separator->setSeparator(true);
+    view->addAction(separator);
+    auto* clear = new QAction(QStringLiteral("Изчисти"), view);
+    clear->setObjectName(QStringLiteral("N6"));
+    connect(clear, &QAction::triggered, this, [this] { run("N6Click"); });
+    view->addAction(clear);
+
+    struct Spacing {
+        const char* label;
+        TextField& field;
+    };
+    const Spacing spacings[] = {
+        {"Р-е м/у колони [D,E]", form_.Edit5},
+        {"Р-е м/у колони [A,B,C]", form_.Edit6},
+        {"Р-е м/у столици [F-J]", form_.Edit7},
+    };
+    int y = 434;
+    for (const Spacing& s : spacings) {
+        addLabel(QString::fromUtf8(s.label), QRect(kLeft, y, 134, 21));
+        addField(s.field, QRect(kLeft + 134, y, 42, 21), kInputColour);
+        addLabel(QStringLiteral("[m]"), QRect(kLeft + 179, y, 20, 21));
+        y += 24;
+    }
+    auto* swap = new QToolButton(this);
+    swap->setObjectName(QStringLiteral("BitBtn8"));
+    swap->setGeometry(kLeft + kWidth - 20, 434, 20, 45);
+    swap->setText(QStringLiteral("⇅"));
+    swap->setToolTip(QStringLiteral("Р-е м/у колони [D,E]<->[A,B,C]"));
+    swap->setEnabled(runner_.has(form_.name(), "BitBtn8Click"));
+    connect(swap, &QToolButton::clicked, this, [this] { run("BitBtn8Click"); });
+}
+
+void MainWindow::buildCommands() {
+    auto* blockage =
+        new RadioGroupBox(QStringLiteral("блокаж навес"), form_.RadioGroup4, {}, 1, this);
+    blockage->setGeometry(kLeft, 508, 106, 70);
+    bind(*blockage);
+    auto* variant =
+        new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.RadioGroup1, {}, 1, this);
+    variant->setGeometry(kLeft + 112, 508, kWidth - 112, 70);
+    variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
+    bind(*variant);
+
+    struct Command {
+        const char* name;
+        QString caption;
+        const char* icon;
+    };
+    const Command commands[] = {
+        {"BitBtn3", QStringLiteral("Ръчна интерполация"), "buttons/interpolation-manual.svg"},
+        {"BitBtn9", QStringLiteral("I.Автоматична интерполация"), "buttons/interpolation-auto.svg"},
+        {"BitBtn4", QStringLiteral("II.Изчисление"), "buttons/calculate.svg"},
+        {"BitBtn5", QStringLiteral("III.За една рамка"), "buttons/frame.svg"},
+        {"BitBtn2", QStringLiteral("Изход"), "buttons/exit.svg"},
+    };
+    int y = 586;
+    for (const Command& c : commands) {
+        QPushButton* button = addCommandButton(c.name, c.caption, QString::fromLatin1(c.icon),
+                                               QRect(kLeft, y, kWidth, 32));
+        if (QLatin1String(c.name) == QLatin1String("BitBtn4")) {
+            calculateButton_ = button;
+        }
+        y += 36;
+    }
+}
+
+} // namespace zarvo::ui

@@ -1,0 +1,56 @@
+// The main window's scheme display: the caption of the selected scheme and
+// the two notebooks, the facade pages and the roof pages, each page a sketch
+// with the result fields over it.
+#include "ui/main_window.h"
+
+#include "ui/scheme_page.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+namespace zarvo::ui {
+
+namespace {
+
+// Below the client area nothing is seen: the facade notebook is as tall as
+// the window leaves it.
+constexpr QRect kFacadeNotebook(707, 217, 377, MainWindow::kClientHeight - 217);
+constexpr QRect kRoofNotebook(1090, 217, 308, 534);
+
+} // namespace
+
+void MainWindow::buildSchemeDisplay() {
+    QLineEdit* caption = addField(form_.Edit1, QRect(709, 173, 689, 24), std::nullopt);
+    caption->setReadOnly(true);
+    caption->setFocusPolicy(Qt::NoFocus);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold"));
+
+    const auto heading = [this](const QString& text, const QRect& notebook) {
+        auto* label =
+            addLabel(text, QRect(notebook.left(), 199, notebook.width(), 17), Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("font-weight: bold"));
+    };
+    heading(QStringLiteral("Вятър по фасади"), kFacadeNotebook);
+    heading(QStringLiteral("Вятър по покрив"), kRoofNotebook);
+
+    const auto notebook = [this](PageControl& pages, const QRect& box) {
+        auto* stack = new QStackedWidget(this);
+        stack->setObjectName(QString::fromStdString(pages.name()));
+        stack->setGeometry(box);
+        stack->setFrameShape(QFrame::StyledPanel);
+        for (const std::string& name : pages.pages()) {
+            auto* page = new SchemePage(name, form_, stack);
+            stack->addWidget(page);
+            for (auto& binding : page->bindings()) {
+                bind(*binding);
+            }
+        }
+        auto& binding = ownedBindings_.emplace_back(std::make_unique<PageBinding>(*stack, pages));
+        bind(*binding);
+    };
+    notebook(form_.Notebook1, kFacadeNotebook);
+    notebook(form_.Notebook, kRoofNotebook);
+}
+
+} // namespace zarvo::ui

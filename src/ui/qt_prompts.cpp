@@ -1,0 +1,99 @@
+#include "ui/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace zarvo::ui {
+
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Error:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A box without a caption of its own carries the program's name, as the
+// standard boxes do.
+QString captionOrName(std::string_view caption) {
+    return caption.empty() ? QApplication::applicationName() : fromUtf8(caption);
+}
+
+std::optional<std::string> runFileDialog(const FileDialogOptions& options,
+                                         QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
+    if (!options.filter.empty()) {
+        dialog.setNameFilters(qtNameFilters(options.filter).split(QStringLiteral(";;")));
+    }
+    if (!options.defaultExt.empty()) {
+        dialog.setDefaultSuffix(fromUtf8(options.defaultExt));
+    }
+    if (!options.fileName.empty()) {
+        dialog.selectFile(fromUtf8(options.fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+} // namespace
+
+QString qtNameFilters(std::string_view filter) {
+    const QStringList parts = fromUtf8(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString patterns = parts[i + 1].split(QLatin1Char(';')).join(QLatin1Char(' '));
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+void QtPrompts::message(std::string_view caption, std::string_view text, MessageIcon icon) {
+    QMessageBox box(qtIcon(icon), captionOrName(caption), fromUtf8(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void QtPrompts::error(std::string_view text) {
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), fromUtf8(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool QtPrompts::confirm(std::string_view caption, std::string_view text, MessageIcon icon) {
+    QMessageBox box(qtIcon(icon), captionOrName(caption), fromUtf8(text),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtPrompts::saveFileName(const FileDialogOptions& options) {
+    return runFileDialog(options, QFileDialog::AcceptSave);
+}
+
+std::optional<std::string> QtPrompts::openFileName(const FileDialogOptions& options) {
+    return runFileDialog(options, QFileDialog::AcceptOpen);
+}
+
+} // namespace zarvo::ui

@@ -1,0 +1,66 @@
+#include "ui/scheme_page.h"
+
+#include "ui/colours.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zarvo::ui {
+
+SchemePage::SchemePage(std::string_view pageName, Form& form, QWidget* parent)
+    : QWidget(parent), drawing_(schemeDrawing(pageName)) {
+    setObjectName(QString::fromUtf8(pageName.data(), static_cast<qsizetype>(pageName.size())));
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    if (drawing_ == nullptr) {
+        return;
+    }
+    for (const FieldSpot& spot : drawing_->spots()) {
+        auto* field = form.findAs<TextField>(spot.field);
+        if (field == nullptr) {
+            continue;
+        }
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(true);
+        edit->setAlignment(Qt::AlignCenter);
+        QPalette colours = edit->palette();
+        colours.setColor(QPalette::Base,
+                         spot.kind == SpotKind::Distance ? kDistanceColour : QColor(Qt::white));
+        edit->setPalette(colours);
+        bindings_.push_back(std::make_unique<LineEditBinding>(*edit, *field));
+        fields_.push_back({edit, spot.box});
+    }
+}
+
+QTransform SchemePage::drawingToPage() const {
+    const QSizeF size = drawing_->size();
+    const double scale = std::min(width() / size.width(), height() / size.height());
+    const double left = (width() - size.width() * scale) / 2;
+    return QTransform::fromTranslate(left, 0).scale(scale, scale);
+}
+
+void SchemePage::paintEvent(QPaintEvent*) {
+    if (drawing_ == nullptr) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setTransform(drawingToPage());
+    drawing_->paint(painter);
+}
+
+void SchemePage::resizeEvent(QResizeEvent*) {
+    if (drawing_ == nullptr) {
+        return;
+    }
+    const QTransform transform = drawingToPage();
+    for (const PlacedField& placed : fields_) {
+        placed.edit->setGeometry(transform.mapRect(placed.box).toAlignedRect());
+    }
+}
+
+} // namespace zarvo::ui

@@ -1,0 +1,115 @@
+#include "ui/toolbar.h"
+
+#include "schemes/scheme_catalogue.h"
+#include "ui/assets.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+
+#include <string>
+#include <vector>
+
+namespace zarvo::ui {
+
+namespace {
+
+struct ButtonEntry {
+    std::string name; // the component, and its handler is name + "Click"
+    QString caption;
+    QString icon; // an asset path
+    bool shown;   // whether this program shows what the button opens
+};
+
+// The buttons of each page, in the order of the model's pages.
+using PageButtons = std::vector<ButtonEntry>;
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The picture of each scheme button, in catalogue order.
+constexpr std::array<const char*, 9> kSchemeIcons{
+    "toolbar/scheme-flat-0.svg",         "toolbar/scheme-flat-90.svg",
+    "toolbar/scheme-duopitch-0.svg",     "toolbar/scheme-duopitch-90.svg",
+    "toolbar/scheme-monopitch-0.svg",    "toolbar/scheme-monopitch-90.svg",
+    "toolbar/scheme-monopitch-180.svg",  "toolbar/scheme-canopy-monopitch.svg",
+    "toolbar/scheme-canopy-duopitch.svg"};
+
+std::vector<PageButtons> toolbarPages() {
+    std::vector<ButtonEntry> schemeButtons;
+    for (std::size_t i = 0; i < schemes::SchemeCatalogue.size(); ++i) {
+        const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
+        schemeButtons.push_back({std::string(scheme.button), fromView(scheme.caption),
+                                 QString::fromLatin1(kSchemeIcons[i]), true});
+    }
+    return {
+        {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map.svg"), false},
+         {"AdvToolBarButton11", QStringLiteral("Терен"), QStringLiteral("toolbar/terrain.svg"),
+          false},
+         {"AdvToolBarButton19", QStringLiteral("Ветрови профил по височина"),
+          QStringLiteral("toolbar/wind-profile.svg"), false}},
+        schemeButtons,
+        {{"AdvToolBarButton12", QStringLiteral("Записка (capture screen)"),
+          QStringLiteral("toolbar/capture.svg"), false},
+         {"AdvToolBarButton17", QStringLiteral("Запис на параметри"),
+          QStringLiteral("toolbar/save.svg"), false},
+         {"AdvToolBarButton18", QStringLiteral("Четене на параметри"),
+          QStringLiteral("toolbar/open.svg"), false}},
+        {{"AdvToolBarButton13", QStringLiteral("Указания"), QStringLiteral("toolbar/help.svg"),
+          false},
+         {"AdvToolBarButton14", QStringLiteral("За програмата"),
+          QStringLiteral("toolbar/about.svg"), false},
+         {"AdvToolBarButton15", QStringLiteral("Скорост"), QStringLiteral("toolbar/speed.svg"),
+          false},
+         {"AdvToolBarButton16", QStringLiteral("Интерполация"),
+          QStringLiteral("toolbar/interpolation.svg"), false}},
+    };
+}
+
+} // namespace
+
+Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
+    : QTabWidget(parent), pages_(pages) {
+    setObjectName(QString::fromStdString(pages_.name()));
+    setDocumentMode(false);
+    const std::vector<PageButtons> buttonsByPage = toolbarPages();
+    for (std::size_t i = 0; i < buttonsByPage.size() && i < pages_.pages().size(); ++i) {
+        auto* page = new QWidget(this);
+        auto* layout = new QHBoxLayout(page);
+        layout->setContentsMargins(8, 6, 8, 6);
+        layout->setSpacing(4);
+        for (const ButtonEntry& entry : buttonsByPage[i]) {
+            auto* button = new QToolButton(page);
+            button->setObjectName(QString::fromStdString(entry.name));
+            button->setText(entry.caption);
+            button->setIcon(assetIcon(entry.icon));
+            button->setIconSize(QSize(64, 64));
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setAutoRaise(true);
+            button->setMinimumWidth(112);
+            const std::string handler = entry.name + "Click";
+            button->setEnabled(entry.shown && runner.has("TForm1", handler));
+            connect(button, &QToolButton::clicked, this,
+                    [&runner, handler] { runner.run("TForm1", handler); });
+            layout->addWidget(button);
+        }
+        layout->addStretch(1);
+        addTab(page, QString::fromStdString(pages_.pages()[i]));
+    }
+    refresh();
+    connect(this, &QTabWidget::currentChanged, this,
+            [this](int index) { pages_.setActiveIndex(static_cast<std::size_t>(index)); });
+}
+
+void Toolbar::refresh() {
+    const int index = static_cast<int>(pages_.activeIndex());
+    if (currentIndex() != index) {
+        setCurrentIndex(index);
+    }
+}
+
+QToolButton* Toolbar::button(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
+
+} // namespace zarvo::ui

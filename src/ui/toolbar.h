@@ -1,0 +1,30 @@
+// The main window's tabbed toolbar: four pages of large buttons, a picture
+// above each caption. A button runs the main window's handler of its name;
+// the buttons whose windows this program does not show yet stay disabled.
+// The page shown is the model's (a command may turn to another page).
+#pragma once
+
+#include "core/components.h"
+#include "ui/field_binding.h"
+#include "ui/handler_runner.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace zarvo::ui {
+
+class Toolbar : public QTabWidget, public Binding {
+    Q_OBJECT
+public:
+    Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent = nullptr);
+
+    void refresh() override;
+
+    // The button of that component name, or null.
+    QToolButton* button(const QString& name) const;
+
+private:
+    PageControl& pages_;
+};
+
+} // namespace zarvo::ui

@@ -1,0 +1,134 @@
+#include "gui_fixture.h"
+
+#include "ui/toolbar.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+
+namespace zarvo::ui::testing {
+
+DialogWatcher::DialogWatcher() {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] { check(); });
+    timer_.start();
+}
+
+void DialogWatcher::answerNextBox(QMessageBox::StandardButton answer) {
+    answers_.push_back({answer, {}});
+}
+
+void DialogWatcher::answerNextFileDialog(std::function<void(QFileDialog&)> answer) {
+    answers_.push_back({QMessageBox::NoButton, std::move(answer)});
+}
+
+void DialogWatcher::check() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    SeenDialog dialog;
+    dialog.title = modal->windowTitle();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+    if (box != nullptr) {
+        dialog.text = box->text();
+        dialog.icon = box->icon();
+        dialog.buttons = box->standardButtons();
+    }
+    const bool fits = !answers_.empty() &&
+                      ((box != nullptr && answers_.front().button != QMessageBox::NoButton) ||
+                       (fileDialog != nullptr && answers_.front().fileDialog));
+    dialog.expected = fits;
+    seen_.push_back(dialog);
+    if (!fits) {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog.title.toStdString()
+                      << "\": " << dialog.text.toStdString();
+        // Closed at once, so that the test goes on to its end instead of
+        // waiting in the box.
+        if (auto* asDialog = qobject_cast<QDialog*>(modal)) {
+            asDialog->reject();
+        } else {
+            modal->close();
+        }
+        return;
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    if (box != nullptr) {
+        QAbstractButton* button = box->button(answer.button);
+        if (button == nullptr) {
+            ADD_FAILURE() << "the box has no such button: " << dialog.text.toStdString();
+            box->reject();
+            return;
+        }
+        button->click();
+    } else {
+        answer.fileDialog(*fileDialog);
+    }
+}
+
+void GuiTest::SetUp() {
+    configHome_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(configHome_->isValid());
+    hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configHome_->path().toLocal8Bit());
+    session_ = std::make_unique<GuiSession>(prompts_, ZARVO_DATA_DIR);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow()));
+}
+
+void GuiTest::TearDown() {
+    EXPECT_EQ(dialogs.pendingAnswers(), 0U) << "a dialog the test waited for did not open";
+    session_.reset();
+    if (hadConfigHome_) {
+        qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    configHome_.reset();
+}
+
+void GuiTest::click(const char* buttonName) {
+    auto* button = widget<QAbstractButton>(buttonName);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << buttonName;
+    ASSERT_TRUE(button->isEnabled()) << buttonName;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void GuiTest::clickToolbarButton(const char* buttonName) {
+    Toolbar& toolbar = mainWindow().toolbar();
+    auto* button = widget<QAbstractButton>(buttonName);
+    ASSERT_NE(button, nullptr);
+    for (int page = 0; page < toolbar.count(); ++page) {
+        if (toolbar.widget(page)->isAncestorOf(button)) {
+            QTabBar* tabs = toolbar.tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            ASSERT_EQ(toolbar.currentIndex(), page);
+        }
+    }
+    click(buttonName);
+}
+
+void GuiTest::typeInto(QLineEdit& edit, const QString& text) {
+    QTest::mouseClick(&edit, Qt::LeftButton);
+    edit.setFocus();
+    QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+    // Key by key: QTest::keyClicks takes Latin-1 only.
+    for (const QChar ch : text) {
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+QString GuiTest::shownCell(const char* gridName, int col, int row) {
+    auto* view = widget<QAbstractItemView>(gridName);
+    if (view == nullptr) {
+        return {};
+    }
+    return view->model()->index(row, col).data(Qt::DisplayRole).toString();
+}
+
+} // namespace zarvo::ui::testing

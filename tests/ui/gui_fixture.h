@@ -1,0 +1,97 @@
+// The fixture of the GUI tests: the program's windows built as main() builds
+// them, with real Qt boxes; settings in a folder of the test's own; every
+// modal dialog that opens is either answered as the test announced or
+// closed at once and the test failed, so that no test hangs in a box.
+#pragma once
+
+#include "gui_session.h"
+#include "ui/qt_prompts.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zarvo::ui::testing {
+
+// A modal dialog as the watcher saw it.
+struct SeenDialog {
+    QString title;
+    QString text; // a message box's text
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    bool expected = false;
+};
+
+class DialogWatcher : public QObject {
+public:
+    DialogWatcher();
+
+    // The next modal message box is answered with `answer`.
+    void answerNextBox(QMessageBox::StandardButton answer);
+    // The next modal file dialog is handed to `answer`, which accepts or
+    // rejects it.
+    void answerNextFileDialog(std::function<void(QFileDialog&)> answer);
+
+    const std::vector<SeenDialog>& seen() const { return seen_; }
+    std::size_t pendingAnswers() const { return answers_.size(); }
+
+private:
+    struct Answer {
+        QMessageBox::StandardButton button = QMessageBox::NoButton;
+        std::function<void(QFileDialog&)> fileDialog;
+    };
+    void check();
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+    std::vector<SeenDialog> seen_;
+};
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GuiSession& session() { return *session_; }
+    TForm1& model() { return session_->app.mainForm(); }
+    TFrameForm& frameModel() { return session_->app.frameForm(); }
+    MainWindow& mainWindow() { return session_->mainWindow; }
+    FrameWindow& frameWindow() { return session_->frameWindow; }
+
+    // A widget of the main window by its component name; fails the test
+    // when there is none.
+    template <class T> T* widget(const char* name) {
+        T* found = mainWindow().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no widget named " << name;
+        return found;
+    }
+
+    // A mouse click on a button of the main window, a toolbar button after
+    // its page was chosen by a click on its tab.
+    void click(const char* buttonName);
+    void clickToolbarButton(const char* buttonName);
+    // Focuses the field, selects its text and types `text` key by key.
+    void typeInto(QLineEdit& edit, const QString& text);
+    // What the main window shows in a grid cell.
+    QString shownCell(const char* gridName, int col, int row);
+
+    DialogWatcher dialogs;
+
+private:
+    QByteArray savedConfigHome_;
+    bool hadConfigHome_ = false;
+    std::unique_ptr<QTemporaryDir> configHome_;
+    QtPrompts prompts_;
+    std::unique_ptr<GuiSession> session_;
+};
+
+} // namespace zarvo::ui::testing

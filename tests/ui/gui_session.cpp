@@ -1,0 +1,15 @@
+#include "gui_session.h"
+
+#include "app/ini_settings.h"
+
+#include <memory>
+
+namespace zarvo::ui::testing {
+
+GuiSession::GuiSession(Prompts& prompts, const std::filesystem::path& dataFolder)
+    : app(prompts, std::make_unique<IniFileSettings>(userSettingsFile()), dataFolder) {
+    app.start();
+    runner.refreshViews();
+}
+
+} // namespace zarvo::ui::testing

@@ -1,0 +1,27 @@
+// The program's windows as main() builds them, for the GUI tests and the
+// screenshot tool: the window models with the given prompts, and their Qt
+// views, started up and shown.
+#pragma once
+
+#include "app/application.h"
+#include "ui/frame_window.h"
+#include "ui/handler_runner.h"
+#include "ui/main_window.h"
+
+#include <filesystem>
+
+namespace zarvo::ui::testing {
+
+class GuiSession {
+public:
+    // Settings come from the user's settings file (the tests point
+    // XDG_CONFIG_HOME at a folder of their own); data from `dataFolder`.
+    GuiSession(Prompts& prompts, const std::filesystem::path& dataFolder);
+
+    Application app;
+    HandlerRunner runner{app};
+    MainWindow mainWindow{runner};
+    FrameWindow frameWindow{runner, &mainWindow};
+};
+
+} // namespace zarvo::ui::testing

@@ -1,0 +1,93 @@
+// The Qt boxes and dialogs behind the models' prompts: captions, icons,
+// buttons, and the file dialogs' filter, suffix and preset name.
+#include "gui_fixture.h"
+#include "ui/qt_prompts.h"
+
+#include <QTemporaryDir>
+
+namespace zarvo::ui::testing {
+namespace {
+
+TEST(QtNameFilters, DescriptionAndPatternPairs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"xls|*.xls", "xls (*.xls)"},
+        {"Books|*.xls;*.xlsx", "Books (*.xls *.xlsx)"},
+        {"A|*.a|B|*.b", "A (*.a);;B (*.b)"},
+        {"", ""},
+        {"odd", ""},
+    };
+    for (const auto& [filter, expected] : cases) {
+        EXPECT_EQ(qtNameFilters(filter), QString::fromLatin1(expected)) << filter;
+    }
+}
+
+class QtPromptsTest : public ::testing::Test {
+protected:
+    DialogWatcher dialogs;
+    QtPrompts prompts;
+};
+
+TEST_F(QtPromptsTest, MessageBoxWithCaptionIconAndOk) {
+    dialogs.answerNextBox(QMessageBox::Ok);
+    prompts.message("Грешка !", "Избери коефициенти за покрив зони A,B,C",
+                    MessageIcon::Exclamation);
+    ASSERT_EQ(dialogs.seen().size(), 1U);
+    EXPECT_EQ(dialogs.seen()[0].title, QStringLiteral("Грешка !"));
+    EXPECT_EQ(dialogs.seen()[0].text, QStringLiteral("Избери коефициенти за покрив зони A,B,C"));
+    EXPECT_EQ(dialogs.seen()[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(dialogs.seen()[0].buttons, QMessageBox::Ok);
+}
+
+TEST_F(QtPromptsTest, StandardErrorBoxCarriesTheProgramsName) {
+    dialogs.answerNextBox(QMessageBox::Ok);
+    prompts.error("Floating point division by zero");
+    ASSERT_EQ(dialogs.seen().size(), 1U);
+    EXPECT_EQ(dialogs.seen()[0].title, QStringLiteral("Zarvo"));
+    EXPECT_EQ(dialogs.seen()[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(QtPromptsTest, QuestionAnswersYesOrNo) {
+    dialogs.answerNextBox(QMessageBox::Yes);
+    EXPECT_TRUE(prompts.confirm("", "Изход?", MessageIcon::Question));
+    dialogs.answerNextBox(QMessageBox::No);
+    EXPECT_FALSE(prompts.confirm("", "Изход?", MessageIcon::Question));
+    ASSERT_EQ(dialogs.seen().size(), 2U);
+    EXPECT_EQ(dialogs.seen()[0].title, QStringLiteral("Zarvo"));
+    EXPECT_EQ(dialogs.seen()[0].icon, QMessageBox::Question);
+    EXPECT_EQ(dialogs.seen()[0].buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+TEST_F(QtPromptsTest, SaveDialogPresetsNameFilterAndSuffix) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("frame loads"));
+    dialogs.answerNextFileDialog([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog.nameFilters(), QStringList{QStringLiteral("xls (*.xls)")});
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("xls"));
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+        EXPECT_TRUE(
+            dialog.selectedFiles().constFirst().endsWith(QStringLiteral("table results.xls")));
+        dialog.selectFile(chosen);
+        static_cast<QDialog&>(dialog).accept(); // the file dialog's own checks run
+    });
+    FileDialogOptions options;
+    options.fileName = "table results.xls";
+    options.filter = "xls|*.xls";
+    options.defaultExt = "xls";
+    options.overwritePrompt = true;
+    const auto path = prompts.saveFileName(options);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(QString::fromStdString(*path), chosen + QStringLiteral(".xls"));
+}
+
+TEST_F(QtPromptsTest, CancelledDialogGivesNothing) {
+    dialogs.answerNextFileDialog([](QFileDialog& dialog) { dialog.reject(); });
+    FileDialogOptions options;
+    options.filter = "xls|*.xls";
+    EXPECT_FALSE(prompts.openFileName(options).has_value());
+}
+
+} // namespace
+} // namespace zarvo::ui::testing

@@ -1,0 +1,83 @@
+// zarvo-screenshots OUTPUT_FOLDER: pictures of the main window for every
+// scheme after the coefficients are chosen and the calculation and the frame
+// command have run, and of the frame window. Drawn offscreen (QWidget::grab
+// needs no X server), for looking at the windows as a user sees them.
+#include "app/scripted_prompts.h"
+#include "gui_session.h"
+#include "schemes/scheme_catalogue.h"
+#include "ui/assets.h"
+#include "ui/program_look.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+using zarvo::ui::testing::GuiSession;
+
+// Chooses the scheme's coefficients as a user would: the flat roofs take a
+// table row as it stands, the others interpolate for the roof pitch.
+void chooseCoefficients(GuiSession& session, int schemeIndex) {
+    auto& form = session.app.mainForm();
+    if (schemeIndex <= 1) {
+        form.StringGrid4.setRow(2);
+        session.runner.run("TForm1", "N4Click");
+    } else {
+        session.runner.run("TForm1", "BitBtn9Click");
+    }
+}
+
+bool save(const QPixmap& picture, const QString& path) {
+    if (!picture.save(path)) {
+        std::cerr << "cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarvo"));
+    if (argc != 2) {
+        std::cerr << "usage: zarvo-screenshots OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    if (!out.mkpath(QStringLiteral("."))) {
+        std::cerr << "cannot create " << argv[1] << '\n';
+        return 1;
+    }
+    zarvo::ui::applyProgramLook(qtApp);
+    zarvo::ui::initAssets();
+
+    zarvo::ScriptedPrompts prompts;
+    GuiSession session(prompts, ZARVO_DATA_DIR);
+    QApplication::processEvents();
+    bool ok = save(session.mainWindow.grab(), out.filePath(QStringLiteral("start.png")));
+
+    // The scheme buttons' page, as after a click on its tab.
+    session.app.mainForm().AdvToolBarPager1.setActiveIndex(1);
+    for (const zarvo::schemes::Scheme& scheme : zarvo::schemes::SchemeCatalogue) {
+        session.runner.run("TForm1", std::string(scheme.button) + "Click");
+        chooseCoefficients(session, scheme.index);
+        session.runner.run("TForm1", "BitBtn4Click");
+        session.runner.run("TForm1", "BitBtn5Click");
+        QApplication::processEvents();
+        const QString name = QStringLiteral("scheme-%1.png").arg(scheme.index);
+        ok = save(session.mainWindow.grab(), out.filePath(name)) && ok;
+        if (scheme.index == 4) {
+            ok = save(session.frameWindow.grab(), out.filePath(QStringLiteral("frame.png"))) && ok;
+        }
+    }
+    for (const auto& record : prompts.records()) {
+        std::cerr << "box: " << record.caption << ' ' << record.text << '\n';
+    }
+    return ok && prompts.failureCount() == 0 ? 0 : 1;
+}
