@@ -7,6 +7,7 @@
 #include "ui/frame_window.h"
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
+#include "ui/side_windows.h"
 
 #include <QPointer>
 #include <QSplashScreen>
@@ -28,6 +29,7 @@ private:
     HandlerRunner runner_{app_};
     MainWindow mainWindow_{runner_};
     FrameWindow frameWindow_{runner_, &mainWindow_};
+    SideWindows sideWindows_{runner_, &mainWindow_};
 };
 
 } // namespace zarvo::ui

@@ -17,16 +17,28 @@ DialogWatcher::DialogWatcher() {
 }
 
 void DialogWatcher::answerNextBox(QMessageBox::StandardButton answer) {
-    answers_.push_back({answer, {}});
+    answers_.push_back({answer, {}, {}});
 }
 
 void DialogWatcher::answerNextFileDialog(std::function<void(QFileDialog&)> answer) {
-    answers_.push_back({QMessageBox::NoButton, std::move(answer)});
+    answers_.push_back({QMessageBox::NoButton, std::move(answer), {}});
+}
+
+void DialogWatcher::answerNextWindow(std::function<void(QDialog&)> drive) {
+    Answer answer;
+    answer.window = std::move(drive);
+    answers_.push_back(std::move(answer));
 }
 
 void DialogWatcher::check() {
+    if (driven_ && !driven_->isVisible()) {
+        driven_.clear();
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (modal == nullptr || !modal->isVisible()) {
+        return;
+    }
+    if (modal == driven_) {
         return;
     }
     SeenDialog dialog;
@@ -38,9 +50,12 @@ void DialogWatcher::check() {
         dialog.icon = box->icon();
         dialog.buttons = box->standardButtons();
     }
+    auto* window =
+        box == nullptr && fileDialog == nullptr ? qobject_cast<QDialog*>(modal) : nullptr;
     const bool fits = !answers_.empty() &&
                       ((box != nullptr && answers_.front().button != QMessageBox::NoButton) ||
-                       (fileDialog != nullptr && answers_.front().fileDialog));
+                       (fileDialog != nullptr && answers_.front().fileDialog) ||
+                       (window != nullptr && answers_.front().window));
     dialog.expected = fits;
     seen_.push_back(dialog);
     if (!fits) {
@@ -57,6 +72,13 @@ void DialogWatcher::check() {
     }
     const Answer answer = answers_.front();
     answers_.pop_front();
+    if (window != nullptr) {
+        // Called after this check returns: the watcher keeps watching for
+        // the boxes the drive opens.
+        driven_ = window;
+        QTimer::singleShot(0, window, [window, drive = answer.window] { drive(*window); });
+        return;
+    }
     if (box != nullptr) {
         QAbstractButton* button = box->button(answer.button);
         if (button == nullptr) {

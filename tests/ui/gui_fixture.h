@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,6 +42,12 @@ public:
     // rejects it.
     void answerNextFileDialog(std::function<void(QFileDialog&)> answer);
 
+    // The next modal window that is neither a box nor a file dialog (a side
+    // window) is handed to `drive`, called from the event loop once the
+    // window is up; `drive` may click, type and open further boxes, and
+    // should leave the window closed.
+    void answerNextWindow(std::function<void(QDialog&)> drive);
+
     const std::vector<SeenDialog>& seen() const { return seen_; }
     std::size_t pendingAnswers() const { return answers_.size(); }
 
@@ -48,12 +55,15 @@ private:
     struct Answer {
         QMessageBox::StandardButton button = QMessageBox::NoButton;
         std::function<void(QFileDialog&)> fileDialog;
+        std::function<void(QDialog&)> window;
     };
     void check();
 
     QTimer timer_;
     std::deque<Answer> answers_;
     std::vector<SeenDialog> seen_;
+    // The window a test is driving: not an unexpected dialog while it is up.
+    QPointer<QWidget> driven_;
 };
 
 class GuiTest : public ::testing::Test {
@@ -66,6 +76,7 @@ protected:
     TFrameForm& frameModel() { return session_->app.frameForm(); }
     MainWindow& mainWindow() { return session_->mainWindow; }
     FrameWindow& frameWindow() { return session_->frameWindow; }
+    SideWindows& sideWindows() { return session_->sideWindows; }
 
     // A widget of the main window by its component name; fails the test
     // when there is none.

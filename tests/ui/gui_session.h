@@ -7,6 +7,7 @@
 #include "ui/frame_window.h"
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
+#include "ui/side_windows.h"
 
 #include <filesystem>
 
@@ -22,6 +23,7 @@ public:
     HandlerRunner runner{app};
     MainWindow mainWindow{runner};
     FrameWindow frameWindow{runner, &mainWindow};
+    SideWindows sideWindows{runner, &mainWindow};
 };
 
 } // namespace zarvo::ui::testing

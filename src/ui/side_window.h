@@ -1,0 +1,67 @@
+// The base of the side windows' views (terrain picker, towns, wind profile,
+// conversion table, help, about, calculator): a dialog over one window
+// model. Showing the model shows the dialog (a modal one runs its own loop
+// until the model closes); closing the dialog closes the model; after every
+// handler the dialog shows its model again.
+#pragma once
+
+#include "core/form.h"
+#include "ui/field_binding.h"
+#include "ui/handler_runner.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zarvo::ui {
+
+class SideWindow : public QDialog, public ModelView {
+    Q_OBJECT
+public:
+    // `parent` is the main window. The size is the client area, fixed.
+    SideWindow(HandlerRunner& runner, Form& form, const QString& title, QSize clientSize,
+               Qt::WindowFlags titleBarButtons, QWidget* parent);
+    ~SideWindow() override;
+
+    Form& form() const { return form_; }
+
+    // Shows the dialog as the model was shown: a modal one returns when the
+    // model has closed.
+    void showAs(ShowMode mode);
+
+    void refreshFromModel() override;
+
+protected:
+    // What the window shows of its model beyond the bound widgets.
+    virtual void refreshContents() {}
+
+    // Runs this window's handler of that name; false when it failed.
+    bool run(const std::string& handler);
+
+    // Widgets at their pixel places, bound to the model.
+    QLineEdit* addField(TextField& field, const QRect& box, bool inputColour = true);
+    QLabel* addLabel(const QString& text, const QRect& box,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* addBoundLabel(TextField& field, const QRect& box);
+    // A button named as its component that runs name + "Click".
+    QPushButton* addButton(const char* name, const QString& caption, const QString& icon,
+                           const QRect& box);
+    void bind(std::unique_ptr<Binding> binding);
+
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+    HandlerRunner& runner_;
+
+private:
+    Form& form_;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+};
+
+} // namespace zarvo::ui
