@@ -17,6 +17,7 @@ constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
 constexpr std::size_t kEntrySize = 128;
 constexpr std::size_t kMiniSectorSize = 64;
 constexpr std::uint32_t kMiniStreamCutoff = 4096;
+constexpr std::uint8_t kStorageEntry = 1;
 constexpr std::uint8_t kStreamEntry = 2;
 constexpr std::uint8_t kRootEntry = 5;
 
@@ -64,6 +65,7 @@ public:
     explicit CompoundFile(ByteView file);
 
     WorkbookStream workbookStream() const;
+    void checkEveryEntry() const;
 
 private:
     ByteView sector(std::uint32_t id) const;
@@ -244,6 +246,42 @@ WorkbookStream CompoundFile::workbookStream() const {
     throw InvalidWorkbook("the file holds no Excel workbook");
 }
 
+// Every entry reachable from the root: links inside the directory, each
+// entry reached once, names that fit their field, and every stream's
+// sectors inside the file.
+void CompoundFile::checkEveryEntry() const {
+    const std::size_t entryCount = directory_.size() / kEntrySize;
+    std::vector<bool> seen(entryCount, false);
+    seen[0] = true;
+    std::vector<std::uint32_t> pending{readU32(entry(0), kEntryChildAt)};
+    while (!pending.empty()) {
+        const std::uint32_t id = pending.back();
+        pending.pop_back();
+        if (id == kNoEntry) {
+            continue;
+        }
+        if (id >= entryCount || seen[id]) {
+            throwDamaged("its directory is broken");
+        }
+        seen[id] = true;
+        const ByteView e = entry(id);
+        const std::uint16_t nameBytes = readU16(e, kEntryNameLengthAt);
+        if (nameBytes > 64 || nameBytes % 2 != 0) {
+            throwDamaged("its directory is broken");
+        }
+        pending.push_back(readU32(e, kEntryLeftAt));
+        pending.push_back(readU32(e, kEntryRightAt));
+        const std::uint8_t type = readU8(e, kEntryTypeAt);
+        if (type == kStorageEntry) {
+            pending.push_back(readU32(e, kEntryChildAt));
+        } else if (type == kStreamEntry) {
+            readStream(e);
+        } else {
+            throwDamaged("its directory is broken");
+        }
+    }
+}
+
 std::vector<std::uint8_t> CompoundFile::readStream(ByteView e) const {
     const std::uint32_t size = streamSize(e);
     const std::uint32_t start = readU32(e, kEntryStartAt);
@@ -294,6 +332,10 @@ std::vector<std::uint8_t> CompoundFile::readMiniStream(std::uint32_t start,
 
 WorkbookStream readWorkbookStream(ByteView file) {
     return CompoundFile(file).workbookStream();
+}
+
+void checkCompoundFile(ByteView file) {
+    CompoundFile(file).checkEveryEntry();
 }
 
 } // namespace zarvo::files::xlsread

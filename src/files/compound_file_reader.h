@@ -20,4 +20,9 @@ struct WorkbookStream {
 // damaged, or it holds no workbook stream (another Office document).
 WorkbookStream readWorkbookStream(ByteView file);
 
+// Throws InvalidWorkbook unless every directory entry and every stream of
+// the compound file lies inside the file and is reached once: a file must
+// pass this before the container library reads it.
+void checkCompoundFile(ByteView file);
+
 } // namespace zarvo::files::xlsread

@@ -138,6 +138,11 @@ std::vector<std::uint8_t> copyGlobalsAndFirstWorksheet(ByteView stream) {
         copy.insert(copy.end(), bytes.begin(), bytes.end());
     }
     const auto sheetOffset = static_cast<std::uint32_t>(copy.size());
+    // The first sheet's entry was copied above; its position field is set
+    // to where the sheet now starts.
+    if (copy.size() < entryAt + 4) {
+        throwDamaged("its first sheet has no entry");
+    }
     for (std::size_t i = 0; i < 4; ++i) {
         copy[entryAt + i] = static_cast<std::uint8_t>(sheetOffset >> (8 * i));
     }

@@ -23,7 +23,7 @@ namespace zarvo::files::xlsread {
 // the sheet's DIMENSIONS, and the grid one text per cell of the used range,
 // so a hostile sheet claiming 65536 x 256 cells is refused, not allocated.
 // 2^20 cells (16 MB inside FreeXL) is far above any table of this program.
-inline constexpr std::uint64_t kMaxSheetCells = 1024 * 1024;
+inline constexpr std::uint64_t kMaxSheetCells = std::uint64_t{1} << 20;
 
 // A cell whose text the reader sets itself: FreeXL reports a boolean as the
 // number 0 or 1 and an error value (#DIV/0!, ...) as 1.

@@ -92,7 +92,7 @@ std::u16string uniqueSheetName(const std::u16string& name,
         ++number;
         const std::u16string suffix =
             numbered ? ascii(std::to_string(number)) : ascii(" (" + std::to_string(number) + ")");
-        const std::u16string candidate = cut(base, maxSheetNameLength - suffix.size()) + suffix;
+        std::u16string candidate = cut(base, maxSheetNameLength - suffix.size()) + suffix;
         if (!isTaken(candidate, taken)) {
             return candidate;
         }

@@ -30,7 +30,7 @@ namespace {
 using xlsread::InvalidWorkbook;
 
 // Far above any workbook of this program; it bounds what is held in memory.
-constexpr std::size_t kMaxFileBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
 // FreeXL reads a stream shorter than 4097 bytes through its code for small
 // streams, which assumes that stream to be the only small one of its file;

@@ -1,0 +1,29 @@
+// What the fuzz targets share: a folder of their own for the files they
+// hand to the program, and the rule that a handler either succeeds or ends
+// with one of the program's messages (a UserError); anything else stops the
+// run so that the fuzzer keeps the input.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace zarvo::fuzz {
+
+// A folder in the temporary folder, made once per process and emptied at
+// exit.
+const std::filesystem::path& workFolder();
+
+// Writes the bytes to `name` in the work folder and returns its path.
+std::filesystem::path writeInput(std::string_view name, const std::uint8_t* data, std::size_t size);
+
+// Runs the handler; a UserError is the program telling the user, anything
+// else aborts with its message.
+void runExpectingUserErrorsOnly(std::string_view what, const std::function<void()>& handler);
+
+// Every text is well-formed UTF-8; aborts otherwise.
+void checkUtf8(std::string_view what, std::string_view text);
+
+} // namespace zarvo::fuzz

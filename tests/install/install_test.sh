@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks that everything an
+# installation needs is in its usual place, and that the installed program
+# finds its data without any setting. With "--package" it also builds the
+# Debian package and checks what it holds.
+#   install_test.sh BUILD_DIR [--package]
+set -euo pipefail
+
+build_dir=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix="$work/prefix"
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+for file in bin/zarvo bin/zarvo-cli share/applications/zarvo.desktop \
+    share/icons/hicolor/scalable/apps/zarvo.svg share/man/man1/zarvo-cli.1; do
+    [ -e "$prefix/$file" ] || fail "$file is not installed"
+done
+[ -x "$prefix/bin/zarvo" ] && [ -x "$prefix/bin/zarvo-cli" ] || fail "the programs are not executable"
+workbooks=$(find "$prefix/share/zarvo/data" -name '*.xls' | wc -l)
+[ "$workbooks" -eq 19 ] || fail "$workbooks data workbooks installed, 19 expected"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$prefix/share/applications/zarvo.desktop" || fail "the desktop entry is not valid"
+fi
+
+# No settings file and nothing beside the program: the installed data
+# folder must be found. A missing table would bring up an error box (exit 1).
+mkdir -p "$work/home/config"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$prefix/bin/zarvo-cli" \
+    --do TForm1::AdvToolBarButton3Click --set TForm1.Edit4=18 --do TForm1::BitBtn9Click \
+    --do TForm1::BitBtn4Click >"$work/run.txt" ||
+    fail "the installed zarvo-cli did not run cleanly: $(cat "$work/run.txt")"
+grep -q "ρ=1.25" "$work/run.txt" || fail "the conversion table was not read: $(head -c 2000 "$work/run.txt")"
+
+if [ "${2:-}" = "--package" ]; then
+    (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)
+    deb=$(find "$work/package" -maxdepth 1 -name 'zarvo_*.deb' | head -n 1)
+    [ -n "$deb" ] || fail "no Debian package was built"
+    listing=$(dpkg-deb -c "$deb")
+    for file in ./usr/bin/zarvo ./usr/bin/zarvo-cli ./usr/share/applications/zarvo.desktop \
+        ./usr/share/zarvo/data/qb0-vb.xls ./usr/share/man/man1/zarvo-cli.1; do
+        grep -q " $file\$" <<<"$listing" || fail "$file is not in the package"
+    done
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for library in libqt6widgets6 libfreexl1 libgsf-1-114; do
+        grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
+    done
+fi
+echo "installed and found its data"
