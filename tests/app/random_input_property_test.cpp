@@ -6,6 +6,7 @@
 #include "app/ini_settings.h"
 #include "app/scripted_prompts.h"
 #include "core/errors.h"
+#include "program_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -96,15 +96,7 @@ private:
     std::mt19937 engine_;
 };
 
-// The messages the program shows for a failure; anything else is a fault.
-bool isProgramMessage(const std::string& text) {
-    static const std::regex known(
-        "'[\\s\\S]*' is not a valid (floating point|integer) value|"
-        "Floating point division by zero|Invalid floating point operation|"
-        "Floating point overflow|Cannot (read|write|add a sheet to) '[^']*': .+|"
-        "The screen capture needs a display.*");
-    return std::regex_match(text, known);
-}
+using test_support::isProgramMessage;
 
 class RandomInputTest : public ::testing::Test {
 protected:

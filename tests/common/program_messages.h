@@ -1,0 +1,20 @@
+// The texts the program shows when a handler fails: a failure with any
+// other text is a fault (an exception that was never meant for the user).
+#pragma once
+
+#include <regex>
+#include <string>
+
+namespace zarvo::test_support {
+
+inline bool isProgramMessage(const std::string& text) {
+    static const std::regex known(
+        "'[\\s\\S]*' is not a valid (floating point|integer) value|"
+        "Floating point division by zero|Invalid floating point operation|"
+        "Floating point overflow|Cannot (read|write|add a sheet to) '[^']*': .+|"
+        "The screen capture needs a display.*|"
+        "The picture of the window could not be made into a JPEG image");
+    return std::regex_match(text, known);
+}
+
+} // namespace zarvo::test_support
