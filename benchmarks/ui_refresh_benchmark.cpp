@@ -1,7 +1,8 @@
 // A click on "II.Изчисление" in the main window, offscreen: the calculation
 // handler and the refresh of every widget from the models; then the same
 // with the window painted as the event loop paints it (the height changes
-// between clicks, so that the results change); and a repaint of the whole
+// between clicks, so that the results change); "Изчисли" of the wind-profile
+// window with its chart, with and without painting; and a repaint of the whole
 // window for scale.
 #include "app/application.h"
 #include "app/ini_settings.h"
@@ -11,6 +12,7 @@
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
 #include "ui/program_look.h"
+#include "ui/windprofile_window.h"
 
 #include <QApplication>
 
@@ -32,6 +34,10 @@ public:
         QApplication::processEvents();
     }
     bool click() { return runner_.run("TForm1", "BitBtn4Click"); }
+    // "Изчисли" of the wind-profile window, its table and chart refreshed.
+    bool profileClick() { return runner_.run("TWindHeightForm", "BitBtn4Click"); }
+    void setProfileVelocity(const char* text) { app_.windHeightForm().vb0_Edit.setText(text); }
+    zarvo::ui::HandlerRunner& runner() { return runner_; }
     // As typing into the height field does.
     void setHeight(const char* text) { app_.mainForm().h_Edit.setText(text); }
     zarvo::ui::MainWindow& mainWindow() { return mainWindow_; }
@@ -72,6 +78,40 @@ void BM_CalculationClickRefreshAndPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculationClickRefreshAndPaint)->Unit(benchmark::kMillisecond);
+
+// The profile window shown beside the main one (not through its modal
+// showing, which would wait for the user); the velocity changes between
+// clicks so that every point of the chart moves.
+void profileClicks(benchmark::State& state, bool paint) {
+    Windows windows;
+    zarvo::ui::WindProfileWindow profile(windows.runner(), &windows.mainWindow());
+    profile.show();
+    QApplication::processEvents();
+    bool high = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        windows.setProfileVelocity(high ? "30" : "26.23");
+        high = !high;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(windows.profileClick());
+        if (paint) {
+            QApplication::processEvents();
+        }
+    }
+    if (!windows.quiet()) {
+        state.SkipWithError("the profile showed a box");
+    }
+}
+
+void BM_WindProfileClickWithChartUpdate(benchmark::State& state) {
+    profileClicks(state, false);
+}
+BENCHMARK(BM_WindProfileClickWithChartUpdate)->Unit(benchmark::kMillisecond);
+
+void BM_WindProfileClickWithChartUpdateAndPaint(benchmark::State& state) {
+    profileClicks(state, true);
+}
+BENCHMARK(BM_WindProfileClickWithChartUpdateAndPaint)->Unit(benchmark::kMillisecond);
 
 void BM_WholeWindowRepaint(benchmark::State& state) {
     Windows windows;

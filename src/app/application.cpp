@@ -8,8 +8,9 @@ namespace {
 
 // Registers `handler` of `window` under its own name.
 template <class Window>
-void addHandler(HandlerTable& table, Window& window, std::string name, void (Window::*handler)()) {
-    table.add(std::move(name), [&window, handler] { (window.*handler)(); });
+void addHandler(HandlerTable& table, Window& window, const std::string& name,
+                void (Window::*handler)()) {
+    table.add(name, [&window, handler] { (window.*handler)(); });
 }
 
 } // namespace

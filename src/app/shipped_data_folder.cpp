@@ -5,8 +5,8 @@
 namespace zarvo {
 
 std::filesystem::path shippedDataFolder(const std::filesystem::path& executableFolder) {
-    const std::filesystem::path beside = executableFolder / "data";
-    const std::filesystem::path installed =
+    std::filesystem::path beside = executableFolder / "data";
+    std::filesystem::path installed =
         (executableFolder / ".." / "share" / "zarvo" / "data").lexically_normal();
     std::error_code error;
     if (std::filesystem::is_directory(beside, error)) {

@@ -1,5 +1,8 @@
 #include "files/ole2_container.h"
 
+#include "files/compound_file_reader.h"
+#include "files/invalid_workbook.h"
+
 #include <gsf/gsf.h>
 
 #include <memory>
@@ -20,6 +23,9 @@ struct GErrorFree {
 // Storages nest in real files a few levels deep; a limit keeps a crafted
 // directory from exhausting the stack.
 constexpr int maxStorageDepth = 64;
+
+constexpr const char* kNotACompoundFile =
+    "it is not an OLE2 compound file (the container of .xls workbooks)";
 
 void initGsf() {
     static const bool done = [] {
@@ -118,14 +124,20 @@ Ole2Entry readOle2(biff8::ByteView file) {
     if (file.empty()) {
         throw biff8::FormatError("the file is empty");
     }
+    // libgsf is given only a file whose directory and streams have been
+    // checked: on broken ones it leaks and prints warnings.
+    try {
+        xlsread::checkCompoundFile(file);
+    } catch (const xlsread::InvalidWorkbook&) {
+        throw biff8::FormatError(kNotACompoundFile);
+    }
     GObjectPtr<GsfInput> input(
         gsf_input_memory_new(file.data(), static_cast<gsf_off_t>(file.size()), FALSE));
     GError* rawError = nullptr;
     GObjectPtr<GsfInfile> infile(gsf_infile_msole_new(input.get(), &rawError));
     const std::unique_ptr<GError, GErrorFree> error(rawError);
     if (!infile) {
-        throw biff8::FormatError(
-            "it is not an OLE2 compound file (the container of .xls workbooks)");
+        throw biff8::FormatError(kNotACompoundFile);
     }
     Ole2Entry root;
     readStorage(infile.get(), root, file.size(), 0);

@@ -5,7 +5,6 @@
 #include "files/biff8_append.h"
 #include "files/biff8_strings.h"
 #include "files/biff8_workbook.h"
-#include "files/compound_file_reader.h"
 #include "files/ole2_container.h"
 #include "files/sheet_name.h"
 
@@ -89,9 +88,6 @@ std::string appendSheet(const std::filesystem::path& file, const SheetSource& so
     biff8::Bytes container;
     std::u16string name;
     try {
-        // The container library is given only a file whose directory and
-        // streams have been checked: it leaks and warns on broken ones.
-        xlsread::checkCompoundFile(original);
         Ole2Entry root = readOle2(original);
         Ole2Entry& workbook = workbookStream(root);
         biff8::ExtendedWorkbook extended =

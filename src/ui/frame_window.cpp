@@ -41,14 +41,13 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
         QString caption;
         const char* icon;
         QRect box;
-        bool shown; // whether this program does what the button asks yet
     };
     const ButtonEntry buttons[] = {
         {"Save_BitBtn", QStringLiteral("Запис на     резултати"), "buttons/save.svg",
-         QRect(319, 27, 114, 41), false},
+         QRect(319, 27, 114, 41)},
         {"BitBtn7", QStringLiteral("Изчистване   таблица"), "buttons/clear.svg",
-         QRect(319, 209, 113, 41), true},
-        {"BitBtn5", QStringLiteral("Изход"), "buttons/exit.svg", QRect(319, 256, 113, 41), true},
+         QRect(319, 209, 113, 41)},
+        {"BitBtn5", QStringLiteral("Изход"), "buttons/exit.svg", QRect(319, 256, 113, 41)},
     };
     for (const ButtonEntry& entry : buttons) {
         auto* button = new WrapButton(entry.caption, this);
@@ -58,7 +57,7 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
         button->setIconSize(QSize(20, 20));
         button->setAutoDefault(false);
         const std::string handler = std::string(entry.name) + "Click";
-        button->setEnabled(entry.shown && runner_.has(form_.name(), handler));
+        button->setEnabled(runner_.has(form_.name(), handler));
         connect(button, &QPushButton::clicked, this,
                 [this, handler] { runner_.run(form_.name(), handler); });
     }

@@ -25,8 +25,8 @@ void MainWindow::buildFrameTable() {
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* save = new QAction(QStringLiteral("Запис в excel"), view);
     save->setObjectName(QStringLiteral("MenuItem1"));
-    // The frame table is not saved by this program yet.
-    save->setEnabled(false);
+    save->setEnabled(runner_.has(form_.name(), "MenuItem1Click"));
+    connect(save, &QAction::triggered, this, [this] { run("MenuItem1Click"); });
     view->addAction(save);
     auto* separator = new QAction(view);
     separator->setSeparator(true);

@@ -12,6 +12,7 @@ namespace zarvo::ui {
 Program::Program(Prompts& prompts)
     : splash_(showSplash()), app_(prompts, std::make_unique<IniFileSettings>(userSettingsFile()),
                                   shippedDataFolder(executableFolder())) {
+    app_.mainForm().setScreenCapture(&capture_);
     app_.start();
     runner_.refreshViews();
     // The splash stays in front of the main window until its time is up.

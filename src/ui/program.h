@@ -8,6 +8,7 @@
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
 #include "ui/side_windows.h"
+#include "ui/window_capture.h"
 
 #include <QPointer>
 #include <QSplashScreen>
@@ -30,6 +31,7 @@ private:
     MainWindow mainWindow_{runner_};
     FrameWindow frameWindow_{runner_, &mainWindow_};
     SideWindows sideWindows_{runner_, &mainWindow_};
+    WindowCapture capture_{mainWindow_};
 };
 
 } // namespace zarvo::ui

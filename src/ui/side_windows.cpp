@@ -1,13 +1,27 @@
 #include "ui/side_windows.h"
 
 #include "app/application.h"
+#include "ui/about_window.h"
+#include "ui/cities_window.h"
+#include "ui/conversion_window.h"
+#include "ui/help_window.h"
+#include "ui/interpolation_window.h"
+#include "ui/terrain_window.h"
+#include "ui/windprofile_window.h"
 
 namespace zarvo::ui {
 
 SideWindows::SideWindows(HandlerRunner& runner, QWidget* mainWindow)
     : runner_(runner), parent_(mainWindow) {
-    [[maybe_unused]] Application& app = runner_.application();
+    Application& app = runner_.application();
     // One line per window: its view class and its model.
+    add<AboutWindow>(app.aboutForm());
+    add<TerrainWindow>(app.terrainForm());
+    add<CitiesWindow>(app.citiesForm());
+    add<HelpWindow>(app.helpForm());
+    add<InterpolationWindow>(app.interpolForm());
+    add<ConversionWindow>(app.conversionForm());
+    add<WindProfileWindow>(app.windHeightForm());
     for (const auto& entry : entries_) {
         listen(*entry);
     }

@@ -17,7 +17,6 @@ struct ButtonEntry {
     std::string name; // the component, and its handler is name + "Click"
     QString caption;
     QString icon; // an asset path
-    bool shown;   // whether this program shows what the button opens
 };
 
 // The buttons of each page, in the order of the model's pages.
@@ -40,29 +39,26 @@ std::vector<PageButtons> toolbarPages() {
     for (std::size_t i = 0; i < schemes::SchemeCatalogue.size(); ++i) {
         const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
         schemeButtons.push_back({std::string(scheme.button), fromView(scheme.caption),
-                                 QString::fromLatin1(kSchemeIcons[i]), true});
+                                 QString::fromLatin1(kSchemeIcons[i])});
     }
     return {
-        {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map.svg"), false},
-         {"AdvToolBarButton11", QStringLiteral("Терен"), QStringLiteral("toolbar/terrain.svg"),
-          false},
+        {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map.svg")},
+         {"AdvToolBarButton11", QStringLiteral("Терен"), QStringLiteral("toolbar/terrain.svg")},
          {"AdvToolBarButton19", QStringLiteral("Ветрови профил по височина"),
-          QStringLiteral("toolbar/wind-profile.svg"), false}},
+          QStringLiteral("toolbar/wind-profile.svg")}},
         schemeButtons,
         {{"AdvToolBarButton12", QStringLiteral("Записка (capture screen)"),
-          QStringLiteral("toolbar/capture.svg"), false},
+          QStringLiteral("toolbar/capture.svg")},
          {"AdvToolBarButton17", QStringLiteral("Запис на параметри"),
-          QStringLiteral("toolbar/save.svg"), false},
+          QStringLiteral("toolbar/save.svg")},
          {"AdvToolBarButton18", QStringLiteral("Четене на параметри"),
-          QStringLiteral("toolbar/open.svg"), false}},
-        {{"AdvToolBarButton13", QStringLiteral("Указания"), QStringLiteral("toolbar/help.svg"),
-          false},
+          QStringLiteral("toolbar/open.svg")}},
+        {{"AdvToolBarButton13", QStringLiteral("Указания"), QStringLiteral("toolbar/help.svg")},
          {"AdvToolBarButton14", QStringLiteral("За програмата"),
-          QStringLiteral("toolbar/about.svg"), false},
-         {"AdvToolBarButton15", QStringLiteral("Скорост"), QStringLiteral("toolbar/speed.svg"),
-          false},
+          QStringLiteral("toolbar/about.svg")},
+         {"AdvToolBarButton15", QStringLiteral("Скорост"), QStringLiteral("toolbar/speed.svg")},
          {"AdvToolBarButton16", QStringLiteral("Интерполация"),
-          QStringLiteral("toolbar/interpolation.svg"), false}},
+          QStringLiteral("toolbar/interpolation.svg")}},
     };
 }
 
@@ -88,7 +84,7 @@ Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
             button->setAutoRaise(true);
             button->setMinimumWidth(112);
             const std::string handler = entry.name + "Click";
-            button->setEnabled(entry.shown && runner.has("TForm1", handler));
+            button->setEnabled(runner.has("TForm1", handler));
             connect(button, &QToolButton::clicked, this,
                     [&runner, handler] { runner.run("TForm1", handler); });
             layout->addWidget(button);

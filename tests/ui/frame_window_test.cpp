@@ -62,7 +62,7 @@ TEST_F(FrameWindowTest, ShowsTheModelsTableLabelsAndButtons) {
               QStringLiteral("Min (cpi=+0.2)"));
     ASSERT_NE(frameButton("Save_BitBtn"), nullptr);
     EXPECT_EQ(frameButton("Save_BitBtn")->text(), QStringLiteral("Запис на     резултати"));
-    EXPECT_FALSE(frameButton("Save_BitBtn")->isEnabled());
+    EXPECT_TRUE(frameButton("Save_BitBtn")->isEnabled());
     EXPECT_EQ(frameButton("BitBtn7")->text(), QStringLiteral("Изчистване   таблица"));
     EXPECT_EQ(frameButton("BitBtn5")->text(), QStringLiteral("Изход"));
 }

@@ -112,14 +112,14 @@ TEST_F(GridViewTest, HeaderCellsAreFixedAndCannotBeChosen) {
     EXPECT_EQ(cells.index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(), kHeaderColour);
 }
 
-TEST_F(GridViewTest, FrameTablePopUpSavesLaterAndClears) {
+TEST_F(GridViewTest, FrameTablePopUpSavesAndClears) {
     click("BitBtn9");
     click("BitBtn4");
     auto* frame = widget<QTableView>("StringGrid10");
     const QList<QAction*> actions = frame->actions();
     ASSERT_EQ(actions.size(), 3);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Запис в excel"));
-    EXPECT_FALSE(actions[0]->isEnabled());
+    EXPECT_TRUE(actions[0]->isEnabled());
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_EQ(actions[2]->text(), QStringLiteral("Изчисти"));
     ASSERT_FALSE(shownCell("StringGrid10", 1, 1).isEmpty());

@@ -31,6 +31,9 @@ void DialogWatcher::answerNextWindow(std::function<void(QDialog&)> drive) {
 }
 
 void DialogWatcher::check() {
+    if (!enabled_) {
+        return;
+    }
     if (driven_ && !driven_->isVisible()) {
         driven_.clear();
     }
@@ -76,7 +79,14 @@ void DialogWatcher::check() {
         // Called after this check returns: the watcher keeps watching for
         // the boxes the drive opens.
         driven_ = window;
-        QTimer::singleShot(0, window, [window, drive = answer.window] { drive(*window); });
+        QTimer::singleShot(0, window, [this, window, drive = answer.window] {
+            drive(*window);
+            // A window closed by the drive may be opened again before the
+            // next check: it is then a new showing to answer.
+            if (!window->isVisible()) {
+                driven_.clear();
+            }
+        });
         return;
     }
     if (box != nullptr) {

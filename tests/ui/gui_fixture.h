@@ -48,6 +48,9 @@ public:
     // should leave the window closed.
     void answerNextWindow(std::function<void(QDialog&)> drive);
 
+    // Off: the test answers every dialog itself.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+
     const std::vector<SeenDialog>& seen() const { return seen_; }
     std::size_t pendingAnswers() const { return answers_.size(); }
 
@@ -64,6 +67,7 @@ private:
     std::vector<SeenDialog> seen_;
     // The window a test is driving: not an unexpected dialog while it is up.
     QPointer<QWidget> driven_;
+    bool enabled_ = true;
 };
 
 class GuiTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
 #include "ui/side_windows.h"
+#include "ui/window_capture.h"
 
 #include <filesystem>
 
@@ -24,6 +25,7 @@ public:
     MainWindow mainWindow{runner};
     FrameWindow frameWindow{runner, &mainWindow};
     SideWindows sideWindows{runner, &mainWindow};
+    WindowCapture capture{mainWindow};
 };
 
 } // namespace zarvo::ui::testing

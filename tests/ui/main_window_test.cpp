@@ -112,20 +112,20 @@ TEST_F(MainWindowTest, ToolbarPagesAndButtons) {
         bool enabled;
     };
     const Expected buttons[] = {
-        {"AdvToolBarButton10", 0, "Карта", false},
-        {"AdvToolBarButton11", 0, "Терен", false},
-        {"AdvToolBarButton19", 0, "Ветрови профил по височина", false},
+        {"AdvToolBarButton10", 0, "Карта", true},
+        {"AdvToolBarButton11", 0, "Терен", true},
+        {"AdvToolBarButton19", 0, "Ветрови профил по височина", true},
         {"AdvToolBarButton1", 1, "Плосък покрив 0", true},
         {"AdvToolBarButton6", 1, "Едноскатен покрив +90", true},
         {"AdvToolBarButton7", 1, "Едноскатен покрив +180", true},
         {"AdvToolBarButton9", 1, "Двускатен навес", true},
-        {"AdvToolBarButton12", 2, "Записка (capture screen)", false},
-        {"AdvToolBarButton17", 2, "Запис на параметри", false},
-        {"AdvToolBarButton18", 2, "Четене на параметри", false},
-        {"AdvToolBarButton13", 3, "Указания", false},
-        {"AdvToolBarButton14", 3, "За програмата", false},
-        {"AdvToolBarButton15", 3, "Скорост", false},
-        {"AdvToolBarButton16", 3, "Интерполация", false},
+        {"AdvToolBarButton12", 2, "Записка (capture screen)", true},
+        {"AdvToolBarButton17", 2, "Запис на параметри", true},
+        {"AdvToolBarButton18", 2, "Четене на параметри", true},
+        {"AdvToolBarButton13", 3, "Указания", true},
+        {"AdvToolBarButton14", 3, "За програмата", true},
+        {"AdvToolBarButton15", 3, "Скорост", true},
+        {"AdvToolBarButton16", 3, "Интерполация", true},
     };
     for (const Expected& e : buttons) {
         QToolButton* button = toolbar.button(QString::fromLatin1(e.name));

@@ -75,19 +75,19 @@ const Picture kPictures[] = {
     {":/buttons/clear.svg", 20, 20},              // "Изчисти"
     {":/buttons/save.svg", 20, 20},
     // "Категория на терена": the table strips and the clickable sketches
-    {":/side/terrain-header.svg", 684, 80},
-    {":/side/terrain-0.svg", 684, 90},
-    {":/side/terrain-1.svg", 684, 90},
-    {":/side/terrain-2.svg", 684, 90},
-    {":/side/terrain-3.svg", 684, 90},
-    {":/side/terrain-4.svg", 684, 90},
+    {":/side/terrain-header.svg", 684, 68},
+    {":/side/terrain-0.svg", 684, 110},
+    {":/side/terrain-1.svg", 684, 110},
+    {":/side/terrain-2.svg", 684, 110},
+    {":/side/terrain-3.svg", 684, 110},
+    {":/side/terrain-4.svg", 684, 110},
     {":/side/terrain-sketch-0.svg", 160, 110},
     {":/side/terrain-sketch-1.svg", 160, 110},
     {":/side/terrain-sketch-2.svg", 160, 110},
     {":/side/terrain-sketch-3.svg", 160, 110},
     {":/side/terrain-sketch-4.svg", 160, 110},
-    {":/side/map.svg", 700, 450}, // "Вятър за избрани градове от страната"
-    {":/side/windsock.svg", 200, 200}, // "За програмата"
+    {":/side/map.svg", 745, 503}, // "Вятър за избрани градове от страната"
+    {":/side/windsock.svg", 252, 223}, // "За програмата"
 };
 
 TEST(Assets, EveryPictureOfTheFolderIsListedAndEveryListedFileExists) {

@@ -1,0 +1,87 @@
+#include "ui/about_window.h"
+
+#include "app/about_form.h"
+#include "ui/assets.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+
+#include <string_view>
+
+namespace zarvo::ui {
+
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The picture keeps the proportions of its drawing (252 x 223) in the
+// window's width.
+const QSize kPictureSize(246, 218);
+
+} // namespace
+
+AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
+    : SideWindow(runner, runner.application().aboutForm(), QStringLiteral("За програмата"),
+                 QSize(kClientWidth, kClientHeight), Qt::WindowFlags(), parent) {
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(QRect(QPoint(0, 12), kPictureSize));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(assetIcon(QStringLiteral("side/windsock.svg")).pixmap(kPictureSize));
+
+    const auto text = [this](const char* name, std::string_view shown, const QRect& box,
+                             const QString& style) {
+        QLabel* label = addLabel(fromView(shown), box, Qt::AlignHCenter | Qt::AlignTop);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setStyleSheet(style);
+        label->setWordWrap(true);
+        return label;
+    };
+    text("Product_Label", TAboutForm::kProduct, QRect(8, 256, 230, 24),
+         QStringLiteral("font-size: 17px; font-weight: bold; color: #1F3F66"));
+    text("Version_Label", TAboutForm::kVersion, QRect(8, 284, 230, 20),
+         QStringLiteral("font-size: 13px; color: #37474F"));
+
+    // A light rule sets the disclaimer apart from the product's name.
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Plain);
+    rule->setGeometry(48, 322, kClientWidth - 96, 1);
+    QPalette ruleColour = rule->palette();
+    ruleColour.setColor(QPalette::WindowText, QColor(0xCF, 0xD8, 0xDC));
+    rule->setPalette(ruleColour);
+
+    text("Disclaimer_Label", TAboutForm::kDisclaimer, QRect(24, 340, 198, 40),
+         QStringLiteral("font-size: 12px; color: #37474F"));
+
+    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit.svg"),
+              QRect((kClientWidth - 113) / 2, kClientHeight - 24 - 34, 113, 34));
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    // The window manager's close does nothing while the model is shown; once
+    // "Затвори" has closed the model, the dialog closes with it.
+    if (form().visible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void AboutWindow::reject() {
+    // Escape, likewise.
+    if (form().visible()) {
+        return;
+    }
+    QDialog::reject();
+}
+
+} // namespace zarvo::ui

@@ -1,0 +1,86 @@
+#include "ui/conversion_window.h"
+
+#include "ui/check_box_binding.h"
+#include "ui/grid_view.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zarvo::ui {
+
+namespace {
+
+constexpr int kClientWidth = 188;
+constexpr int kClientHeight = 471;
+constexpr int kMargin = 6;
+constexpr int kRowHeight = 22;
+// The second header row holds the units under the densities: two lines.
+constexpr int kUnitRowHeight = 34;
+
+} // namespace
+
+ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
+    : SideWindow(runner, runner.application().conversionForm(), QStringLiteral("Таблици"),
+                 QSize(kClientWidth, kClientHeight), {}, parent),
+      model_(runner.application().conversionForm()) {
+    // qb,0 [kN/m2] — direction — vb,0 [m/s].
+    addField(model_.qb0_Edit, QRect(kMargin, 8, 46, 21));
+    addBoundLabel(model_.Label28, QRect(54, 8, 62, 21))->setAlignment(Qt::AlignCenter);
+    addField(model_.vb0_Edit, QRect(118, 8, 44, 21));
+    addLabel(QStringLiteral("m/s"), QRect(164, 8, 22, 21))
+        ->setObjectName(QStringLiteral("Label29"));
+
+    auto* toVelocity = new QCheckBox(this);
+    toVelocity->setGeometry(kMargin, 36, kClientWidth - 2 * kMargin, 20);
+    bind(std::make_unique<CheckBoxBinding>(*toVelocity, model_.CheckBox1,
+                                           [this] { run("CheckBox1Click"); }));
+    auto* toPressure = new QCheckBox(this);
+    toPressure->setGeometry(kMargin, 58, kClientWidth - 2 * kMargin, 20);
+    bind(std::make_unique<CheckBoxBinding>(*toPressure, model_.CheckBox2,
+                                           [this] { run("CheckBox2Click"); }));
+
+    // A reference table: banded, the current row in green, not typed into
+    // (nothing would read what is typed).
+    table_ = new GridView(model_.VB0StringGrid, {false, true, true}, this);
+    table_->setVerticalScrollBar(true);
+    table_->setCellSizes({40, 58}, kRowHeight);
+    table_->setWordWrap(true);
+    table_->setGeometry(kMargin, 84, kClientWidth - 2 * kMargin, 342);
+    fitHeaderRows();
+    connect(&table_->gridModel(), &QAbstractItemModel::modelReset, this,
+            [this] { fitHeaderRows(); });
+
+    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit.svg"),
+              QRect(kMargin, 434, kClientWidth - 2 * kMargin, 30));
+    refreshContents();
+}
+
+void ConversionWindow::fitHeaderRows() {
+    if (model_.VB0StringGrid.fixedRows() >= 2 && table_->model()->rowCount() >= 2) {
+        table_->setRowHeight(1, kUnitRowHeight);
+    }
+}
+
+void ConversionWindow::refreshContents() {
+    if (table_ != nullptr) {
+        table_->refresh();
+    }
+}
+
+void ConversionWindow::closeEvent(QCloseEvent* event) {
+    // Only "Затвори" closes the window; it has closed the model before.
+    if (form().visible()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void ConversionWindow::reject() {
+    // Escape does not close the window.
+}
+
+} // namespace zarvo::ui

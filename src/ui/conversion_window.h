@@ -1,0 +1,31 @@
+// The conversion table window's view (model TForm3, "Таблици"): the table of
+// basic wind velocities and pressures, and the conversion of one value
+// either way between two fields by its check boxes. Only its button
+// "Затвори" closes it: the title bar has no buttons, and Escape does nothing.
+#pragma once
+
+#include "app/conversion_form.h"
+#include "ui/side_window.h"
+
+namespace zarvo::ui {
+
+class GridView;
+
+class ConversionWindow : public SideWindow {
+    Q_OBJECT
+public:
+    ConversionWindow(HandlerRunner& runner, QWidget* parent);
+
+protected:
+    void refreshContents() override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void fitHeaderRows();
+
+    TForm3& model_;
+    GridView* table_ = nullptr;
+};
+
+} // namespace zarvo::ui

@@ -1,0 +1,82 @@
+#include "ui/help_window.h"
+
+#include "app/help_form.h"
+#include "ui/colours.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <string_view>
+
+namespace zarvo::ui {
+
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The list's rows are 13 pixels high, whatever the style would pad them to.
+constexpr int kItemHeight = 13;
+
+} // namespace
+
+HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
+    : SideWindow(runner, runner.application().helpForm(), QStringLiteral("Помощ / Help"),
+                 QSize(kClientWidth, kClientHeight), Qt::WindowCloseButtonHint, parent) {
+    const THelp_Form& help = runner.application().helpForm();
+
+    auto* heading = addLabel(QStringLiteral("Кратко описание:"), QRect(7, 4, 300, 16));
+    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+
+    auto* list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("ListBox1"));
+    list->setGeometry(7, 22, 673, 538);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    const QFontMetrics metrics(list->font());
+    for (const std::string_view line : help.lines()) {
+        auto* item = new QListWidgetItem(fromView(line), list);
+        // The width makes the longest lines scroll sideways instead of
+        // being cut with an ellipsis.
+        item->setSizeHint(QSize(metrics.horizontalAdvance(item->text()) + 8, kItemHeight));
+    }
+
+    auto* legendHeading = addLabel(QStringLiteral("На схемите:"), QRect(7, 566, 300, 16));
+    legendHeading->setStyleSheet(QStringLiteral("font-weight: bold"));
+
+    struct LegendEntry {
+        const char* name;
+        std::string_view text;
+        QColor colour;
+    };
+    const LegendEntry legend[] = {
+        {"InputsLegend_Edit", kHelpLegendInputs, kInputColour},
+        {"DistancesLegend_Edit", kHelpLegendDistances, kDistanceColour},
+        {"PressuresLegend_Edit", kHelpLegendPressures, QColor()}, // the default field colour
+    };
+    int y = 584;
+    for (const LegendEntry& entry : legend) {
+        auto* edit = new QLineEdit(fromView(entry.text), this);
+        edit->setObjectName(QString::fromLatin1(entry.name));
+        edit->setGeometry(7, y, 340, 22);
+        // Disabled, so nobody types into a legend, yet drawn in the colour
+        // it explains and with readable text.
+        edit->setEnabled(false);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Base,
+                         entry.colour.isValid() ? entry.colour
+                                                : palette.color(QPalette::Active, QPalette::Base));
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+                         palette.color(QPalette::Active, QPalette::Text));
+        edit->setPalette(palette);
+        y += 25;
+    }
+
+    addButton("BitBtn2", QStringLiteral("Изход"), QStringLiteral("buttons/exit.svg"),
+              QRect(kClientWidth - 7 - 113, kClientHeight - 7 - 34, 113, 34));
+}
+
+} // namespace zarvo::ui
