@@ -73,7 +73,7 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    SideWindow::closeEvent(event);
 }
 
 void AboutWindow::reject() {
@@ -81,7 +81,7 @@ void AboutWindow::reject() {
     if (form().visible()) {
         return;
     }
-    QDialog::reject();
+    SideWindow::reject();
 }
 
 } // namespace zarvo::ui

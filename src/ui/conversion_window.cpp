@@ -76,7 +76,7 @@ void ConversionWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    QDialog::closeEvent(event);
+    SideWindow::closeEvent(event);
 }
 
 void ConversionWindow::reject() {

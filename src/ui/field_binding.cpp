@@ -33,7 +33,8 @@ void LabelBinding::refresh() {
     label_.setVisible(field_.visible());
 }
 
-ComboBoxBinding::ComboBoxBinding(QComboBox& combo, ComboBox& model, std::function<void()> changed)
+ComboBoxBinding::ComboBoxBinding(QComboBox& combo, ComboBox& model,
+                                 const std::function<void()>& changed)
     : combo_(combo), model_(model) {
     combo_.setObjectName(qtText(model_.name()));
     combo_.setEditable(true);

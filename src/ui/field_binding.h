@@ -46,7 +46,7 @@ private:
 // text and index, then `changed` runs the window's change handler.
 class ComboBoxBinding : public Binding {
 public:
-    ComboBoxBinding(QComboBox& combo, ComboBox& model, std::function<void()> changed);
+    ComboBoxBinding(QComboBox& combo, ComboBox& model, const std::function<void()>& changed);
     void refresh() override;
 
 private:

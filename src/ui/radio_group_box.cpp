@@ -6,7 +6,7 @@
 namespace zarvo::ui {
 
 RadioGroupBox::RadioGroupBox(const QString& caption, RadioGroup& group,
-                             std::function<void()> clicked, int columns, QWidget* parent)
+                             const std::function<void()>& clicked, int columns, QWidget* parent)
     : QGroupBox(caption, parent), group_(group), buttons_(new QButtonGroup(this)) {
     setObjectName(qtText(group_.name()));
     auto* layout = new QGridLayout(this);

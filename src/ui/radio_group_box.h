@@ -18,7 +18,7 @@ class RadioGroupBox : public QGroupBox, public Binding {
 public:
     // `clicked` runs after the index is set; empty for a group without a
     // handler. The items fill `columns` columns, row by row.
-    RadioGroupBox(const QString& caption, RadioGroup& group, std::function<void()> clicked,
+    RadioGroupBox(const QString& caption, RadioGroup& group, const std::function<void()>& clicked,
                   int columns, QWidget* parent);
 
     void refresh() override;

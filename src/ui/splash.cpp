@@ -41,7 +41,9 @@ QSplashScreen* showSplash() {
     splash->show();
     // The lifetime counts from the moment the splash is on the screen.
     QApplication::processEvents();
-    QTimer::singleShot(kSplashLifetimeMs, splash, &QWidget::close);
+    // The slot by name: the functor form allocates its call inside Qt's
+    // header, where the static analyser takes it for a leak.
+    QTimer::singleShot(kSplashLifetimeMs, splash, SLOT(close()));
     return splash;
 }
 

@@ -164,7 +164,8 @@ void drawGround(QPainter& painter, double x1, double x2, double y) {
     painter.setPen(QPen(inkColor(), 1.2));
     painter.drawLine(QPointF(x1, y), QPointF(x2, y));
     painter.setPen(QPen(lineColor(), 0.8));
-    for (double x = x1 + 4; x < x2; x += 7) {
+    for (int i = 0; x1 + 4 + 7.0 * i < x2; ++i) {
+        const double x = x1 + 4 + 7.0 * i;
         painter.drawLine(QPointF(x, y), QPointF(x - 5, y + 5));
     }
     painter.restore();

@@ -68,6 +68,7 @@ const SchemeDrawing* schemeDrawing(std::string_view pageName) {
 const std::vector<std::string_view>& schemePageNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> result;
+        result.reserve(std::size(kPages));
         for (const auto& page : kPages) {
             result.push_back(page.first);
         }
