@@ -1,5 +1,5 @@
 // A bare Qt window with one button, started and ended the way
-// startup_window ends: the yardstick of benchmarks/startup.sh.
+// startup_window ends: the yardstick of benchmarks/run-all.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // The program's start-up, ended as soon as the main window is on the
-// screen: what benchmarks/startup.sh times against a bare Qt window.
+// screen: what benchmarks/run-all times against a bare Qt window.
 #include "ui/assets.h"
 #include "ui/program.h"
 #include "ui/program_look.h"
