@@ -1,5 +1,6 @@
-// Runs a fuzz target's entry over files and folders of inputs: the seed
-// corpus and the inputs that once broke the program, in every build.
+// Replays inputs through a fuzz target without libFuzzer: every file named,
+// and every file in the folders named (the starting inputs, and those that
+// once broke the program), so the tests of every build run them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

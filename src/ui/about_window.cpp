@@ -2,8 +2,8 @@
 
 #include "app/about_form.h"
 #include "ui/assets.h"
+#include "ui/field_binding.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -12,10 +12,6 @@
 namespace zarvo::ui {
 
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The picture keeps the proportions of its drawing (252 x 223) in the
 // window's width.
@@ -39,7 +35,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
 
     const auto text = [this](const char* name, std::string_view shown, const QRect& box,
                              const QString& style) {
-        QLabel* label = addLabel(fromView(shown), box, Qt::AlignHCenter | Qt::AlignTop);
+        QLabel* label = addLabel(qtText(shown), box, Qt::AlignHCenter | Qt::AlignTop);
         label->setObjectName(QString::fromLatin1(name));
         label->setStyleSheet(style);
         label->setWordWrap(true);
@@ -64,24 +60,6 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
 
     addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit.svg"),
               QRect((kClientWidth - 113) / 2, kClientHeight - 24 - 34, 113, 34));
-}
-
-void AboutWindow::closeEvent(QCloseEvent* event) {
-    // The window manager's close does nothing while the model is shown; once
-    // "Затвори" has closed the model, the dialog closes with it.
-    if (form().visible()) {
-        event->ignore();
-        return;
-    }
-    SideWindow::closeEvent(event);
-}
-
-void AboutWindow::reject() {
-    // Escape, likewise.
-    if (form().visible()) {
-        return;
-    }
-    SideWindow::reject();
 }
 
 } // namespace zarvo::ui

@@ -14,10 +14,6 @@ public:
     static constexpr int kClientHeight = 526;
 
     AboutWindow(HandlerRunner& runner, QWidget* parent);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 };
 
 } // namespace zarvo::ui

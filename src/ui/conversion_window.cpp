@@ -4,7 +4,6 @@
 #include "ui/grid_view.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,19 +67,6 @@ void ConversionWindow::refreshContents() {
     if (table_ != nullptr) {
         table_->refresh();
     }
-}
-
-void ConversionWindow::closeEvent(QCloseEvent* event) {
-    // Only "Затвори" closes the window; it has closed the model before.
-    if (form().visible()) {
-        event->ignore();
-        return;
-    }
-    SideWindow::closeEvent(event);
-}
-
-void ConversionWindow::reject() {
-    // Escape does not close the window.
 }
 
 } // namespace zarvo::ui

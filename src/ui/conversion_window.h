@@ -18,8 +18,6 @@ public:
 
 protected:
     void refreshContents() override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void fitHeaderRows();

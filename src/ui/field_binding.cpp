@@ -2,8 +2,8 @@
 
 namespace zarvo::ui {
 
-QString qtText(const std::string& text) {
-    return QString::fromStdString(text);
+QString qtText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 LineEditBinding::LineEditBinding(QLineEdit& edit, TextField& field) : edit_(edit), field_(field) {

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 
 #include <functional>
+#include <string_view>
 
 namespace zarvo::ui {
 
@@ -65,6 +66,7 @@ private:
     PageControl& pages_;
 };
 
-QString qtText(const std::string& text);
+// The program's UTF-8 texts as Qt's.
+QString qtText(std::string_view text);
 
 } // namespace zarvo::ui

@@ -2,6 +2,7 @@
 
 #include "app/help_form.h"
 #include "ui/colours.h"
+#include "ui/field_binding.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,10 +14,6 @@
 namespace zarvo::ui {
 
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The list's rows are 13 pixels high, whatever the style would pad them to.
 constexpr int kItemHeight = 13;
@@ -38,7 +35,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     const QFontMetrics metrics(list->font());
     for (const std::string_view line : help.lines()) {
-        auto* item = new QListWidgetItem(fromView(line), list);
+        auto* item = new QListWidgetItem(qtText(line), list);
         // The width makes the longest lines scroll sideways instead of
         // being cut with an ellipsis.
         item->setSizeHint(QSize(metrics.horizontalAdvance(item->text()) + 8, kItemHeight));
@@ -59,7 +56,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
     };
     int y = 584;
     for (const LegendEntry& entry : legend) {
-        auto* edit = new QLineEdit(fromView(entry.text), this);
+        auto* edit = new QLineEdit(qtText(entry.text), this);
         edit->setObjectName(QString::fromLatin1(entry.name));
         edit->setGeometry(7, y, 340, 22);
         // Disabled, so nobody types into a legend, yet drawn in the colour

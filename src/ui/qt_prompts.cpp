@@ -1,5 +1,7 @@
 #include "ui/qt_prompts.h"
 
+#include "ui/field_binding.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,10 +10,6 @@
 namespace zarvo::ui {
 
 namespace {
-
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
@@ -32,7 +30,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
 // A box without a caption of its own carries the program's name, as the
 // standard boxes do.
 QString captionOrName(std::string_view caption) {
-    return caption.empty() ? QApplication::applicationName() : fromUtf8(caption);
+    return caption.empty() ? QApplication::applicationName() : qtText(caption);
 }
 
 std::optional<std::string> runFileDialog(const FileDialogOptions& options,
@@ -46,10 +44,10 @@ std::optional<std::string> runFileDialog(const FileDialogOptions& options,
         dialog.setNameFilters(qtNameFilters(options.filter).split(QStringLiteral(";;")));
     }
     if (!options.defaultExt.empty()) {
-        dialog.setDefaultSuffix(fromUtf8(options.defaultExt));
+        dialog.setDefaultSuffix(qtText(options.defaultExt));
     }
     if (!options.fileName.empty()) {
-        dialog.selectFile(fromUtf8(options.fileName));
+        dialog.selectFile(qtText(options.fileName));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -60,7 +58,7 @@ std::optional<std::string> runFileDialog(const FileDialogOptions& options,
 } // namespace
 
 QString qtNameFilters(std::string_view filter) {
-    const QStringList parts = fromUtf8(filter).split(QLatin1Char('|'));
+    const QStringList parts = qtText(filter).split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString patterns = parts[i + 1].split(QLatin1Char(';')).join(QLatin1Char(' '));
@@ -70,19 +68,19 @@ QString qtNameFilters(std::string_view filter) {
 }
 
 void QtPrompts::message(std::string_view caption, std::string_view text, MessageIcon icon) {
-    QMessageBox box(qtIcon(icon), captionOrName(caption), fromUtf8(text), QMessageBox::Ok,
+    QMessageBox box(qtIcon(icon), captionOrName(caption), qtText(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
 void QtPrompts::error(std::string_view text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), fromUtf8(text),
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), qtText(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool QtPrompts::confirm(std::string_view caption, std::string_view text, MessageIcon icon) {
-    QMessageBox box(qtIcon(icon), captionOrName(caption), fromUtf8(text),
+    QMessageBox box(qtIcon(icon), captionOrName(caption), qtText(text),
                     QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

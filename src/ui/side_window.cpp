@@ -14,7 +14,8 @@ namespace zarvo::ui {
 
 SideWindow::SideWindow(HandlerRunner& runner, Form& form, const QString& title, QSize clientSize,
                        Qt::WindowFlags titleBarButtons, QWidget* parent)
-    : QDialog(parent), runner_(runner), form_(form) {
+    : QDialog(parent), runner_(runner), form_(form),
+      closesOnlyByItsButton_(!titleBarButtons.testFlag(Qt::WindowCloseButtonHint)) {
     setObjectName(QString::fromStdString(form_.name()));
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | titleBarButtons);
@@ -118,6 +119,12 @@ void SideWindow::bind(std::unique_ptr<Binding> binding) {
 }
 
 void SideWindow::closeEvent(QCloseEvent* event) {
+    // A window without a close box stays while its model is shown: only its
+    // own button closes the model, and the dialog follows.
+    if (closesOnlyByItsButton_ && form_.visible()) {
+        event->ignore();
+        return;
+    }
     // The title bar's close box closes the model; its state stays for the
     // next showing.
     form_.close();
@@ -125,7 +132,10 @@ void SideWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SideWindow::reject() {
-    // Escape and the close box.
+    // Escape, and the close box.
+    if (closesOnlyByItsButton_ && form_.visible()) {
+        return;
+    }
     form_.close();
     QDialog::reject();
 }

@@ -24,7 +24,9 @@ namespace zarvo::ui {
 class SideWindow : public QDialog, public ModelView {
     Q_OBJECT
 public:
-    // `parent` is the main window. The size is the client area, fixed.
+    // `parent` is the main window. The size is the client area, fixed. A
+    // window whose title bar has no close button is closed only by its own
+    // button: Escape and the window manager's close leave it open.
     SideWindow(HandlerRunner& runner, Form& form, const QString& title, QSize clientSize,
                Qt::WindowFlags titleBarButtons, QWidget* parent);
     ~SideWindow() override;
@@ -61,6 +63,7 @@ protected:
 
 private:
     Form& form_;
+    const bool closesOnlyByItsButton_;
     std::vector<std::unique_ptr<Binding>> bindings_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "schemes/scheme_catalogue.h"
 #include "ui/assets.h"
+#include "ui/field_binding.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,10 +23,6 @@ struct ButtonEntry {
 // The buttons of each page, in the order of the model's pages.
 using PageButtons = std::vector<ButtonEntry>;
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The picture of each scheme button, in catalogue order.
 constexpr std::array<const char*, 9> kSchemeIcons{
     "toolbar/scheme-flat-0.svg",         "toolbar/scheme-flat-90.svg",
@@ -38,7 +35,7 @@ std::vector<PageButtons> toolbarPages() {
     std::vector<ButtonEntry> schemeButtons;
     for (std::size_t i = 0; i < schemes::SchemeCatalogue.size(); ++i) {
         const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
-        schemeButtons.push_back({std::string(scheme.button), fromView(scheme.caption),
+        schemeButtons.push_back({std::string(scheme.button), qtText(scheme.caption),
                                  QString::fromLatin1(kSchemeIcons[i])});
     }
     return {

@@ -1,12 +1,20 @@
 // zarvo-screenshots OUTPUT_FOLDER: pictures of the main window for every
 // scheme after the coefficients are chosen and the calculation and the frame
-// command have run, and of the frame window. Drawn offscreen (QWidget::grab
-// needs no X server), for looking at the windows as a user sees them.
+// command have run, of the frame window and of every side window. Drawn
+// offscreen (QWidget::grab needs no X server), for looking at the windows as
+// a user sees them.
 #include "app/scripted_prompts.h"
 #include "gui_session.h"
 #include "schemes/scheme_catalogue.h"
+#include "ui/about_window.h"
 #include "ui/assets.h"
+#include "ui/cities_window.h"
+#include "ui/conversion_window.h"
+#include "ui/help_window.h"
+#include "ui/interpolation_window.h"
 #include "ui/program_look.h"
+#include "ui/terrain_window.h"
+#include "ui/windprofile_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,6 +46,15 @@ bool save(const QPixmap& picture, const QString& path) {
     }
     std::cout << path.toStdString() << '\n';
     return true;
+}
+
+// A side window built beside the main one and shown without its modal
+// loop, so that it can be pictured.
+template <class View> bool saveSideWindow(GuiSession& session, const QDir& out, const char* name) {
+    View view(session.runner, &session.mainWindow);
+    view.show();
+    QApplication::processEvents();
+    return save(view.grab(), out.filePath(QString::fromLatin1(name)));
 }
 
 } // namespace
@@ -76,6 +93,20 @@ int main(int argc, char** argv) {
             ok = save(session.frameWindow.grab(), out.filePath(QStringLiteral("frame.png"))) && ok;
         }
     }
+
+    // The side windows, the wind profile after its calculation on the main
+    // window's site (copied as its toolbar button copies it, without the
+    // modal showing).
+    session.app.windHeightForm().copySiteInputs(session.app.mainForm());
+    session.runner.run("TWindHeightForm", "BitBtn4Click");
+    ok = saveSideWindow<zarvo::ui::WindProfileWindow>(session, out, "wind-profile.png") && ok;
+    ok = saveSideWindow<zarvo::ui::TerrainWindow>(session, out, "terrain.png") && ok;
+    ok = saveSideWindow<zarvo::ui::CitiesWindow>(session, out, "towns.png") && ok;
+    ok = saveSideWindow<zarvo::ui::ConversionWindow>(session, out, "conversion.png") && ok;
+    ok = saveSideWindow<zarvo::ui::HelpWindow>(session, out, "help.png") && ok;
+    ok = saveSideWindow<zarvo::ui::AboutWindow>(session, out, "about.png") && ok;
+    ok = saveSideWindow<zarvo::ui::InterpolationWindow>(session, out, "interpolation.png") && ok;
+
     for (const auto& record : prompts.records()) {
         std::cerr << "box: " << record.caption << ' ' << record.text << '\n';
     }
