@@ -31,7 +31,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(QRect(QPoint(0, 12), kPictureSize));
     picture->setAlignment(Qt::AlignCenter);
-    picture->setPixmap(assetIcon(QStringLiteral("side/windsock.svg")).pixmap(kPictureSize));
+    picture->setPixmap(assetIcon(QStringLiteral("side/windsock")).pixmap(kPictureSize));
 
     const auto text = [this](const char* name, std::string_view shown, const QRect& box,
                              const QString& style) {
@@ -58,7 +58,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
     text("Disclaimer_Label", TAboutForm::kDisclaimer, QRect(24, 340, 198, 40),
          QStringLiteral("font-size: 12px; color: #37474F"));
 
-    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit.svg"),
+    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit"),
               QRect((kClientWidth - 113) / 2, kClientHeight - 24 - 34, 113, 34));
 }
 

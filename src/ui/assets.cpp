@@ -1,26 +1,163 @@
 #include "ui/assets.h"
 
-#include <QFile>
+#include "ui/png_image.h"
 
-// The resource of assets/assets.qrc, compiled into a static library: it has
-// to be named once so that the linker keeps it. Outside any namespace, as Qt
-// asks.
-static void initAssetResource() {
-    Q_INIT_RESOURCE(assets);
+#include <QApplication>
+#include <QDir>
+#include <QIconEngine>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QResource>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <map>
+#include <utility>
+
+// The resource of the pictures drawn while building, compiled into a static
+// library: it has to be named once so that the linker keeps it. Outside any
+// namespace, as Qt asks.
+static void initPictureResource() {
+    Q_INIT_RESOURCE(pictures);
 }
 
 namespace zarvo::ui {
 
-void initAssets() {
-    initAssetResource();
+namespace {
+
+// A picture from "<name>/<W>x<H>.png", or from the bare pixels beside it
+// ("<W>x<H>.argb32") where the build left them; null when neither reads.
+QPixmap readPicture(const QString& pngFile) {
+    const QString pixelsFile = pngFile.chopped(4) + QStringLiteral(".argb32");
+    static const QRegularExpression sizeName(QStringLiteral("/([0-9]+)x([0-9]+)\\.png$"));
+    const QRegularExpressionMatch size = sizeName.match(pngFile);
+    const QResource pixels(pixelsFile);
+    if (size.hasMatch() && pixels.isValid() &&
+        pixels.compressionAlgorithm() == QResource::NoCompression) {
+        const int width = size.captured(1).toInt();
+        const int height = size.captured(2).toInt();
+        if (pixels.size() == static_cast<qint64>(width) * height * 4) {
+            // The resource's bytes are used where they lie; the pixmap takes
+            // a copy.
+            return QPixmap::fromImage(
+                QImage(pixels.data(), width, height, QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+    return QPixmap::fromImage(decodePng(QResource(pngFile).uncompressedData()));
 }
 
-QIcon assetIcon(const QString& path) {
-    const QString resource = QStringLiteral(":/") + path;
-    if (path.isEmpty() || !QFile::exists(resource)) {
+// A compiled-in picture that is read only when it is first shown: the
+// toolbar holds some thirty icons, most of them on pages not open at
+// start-up, and reading them all would add to the start-up time.
+class PictureEngine : public QIconEngine {
+public:
+    PictureEngine(QString name, QList<QSize> sizes)
+        : name_(std::move(name)), sizes_(std::move(sizes)) {}
+
+    QIconEngine* clone() const override { return new PictureEngine(*this); }
+    QString key() const override { return QStringLiteral("zarvo-picture"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return sizes_; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QSize drawn = closestDrawn(size).first;
+        return drawn.scaled(size, Qt::KeepAspectRatio).boundedTo(drawn);
+    }
+
+    // `size` is in device pixels: Qt asks for the logical size times the
+    // screen's scale.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+        if (size.isEmpty() || sizes_.isEmpty()) {
+            return {};
+        }
+        const auto [drawn, file] = closestDrawn(size);
+        QPixmap picture = read(file);
+        if (picture.size() != size) {
+            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        if (mode == QIcon::Disabled || mode == QIcon::Selected || mode == QIcon::Active) {
+            // The greyed and highlighted looks are the style's, as for any icon.
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatioF();
+        QPixmap picture = pixmap((QSizeF(rect.size()) * scale).toSize(), mode, state);
+        picture.setDevicePixelRatio(scale);
+        const QSize shown = (QSizeF(picture.size()) / scale).toSize();
+        const QRect placed(rect.topLeft() + QPoint((rect.width() - shown.width()) / 2,
+                                                   (rect.height() - shown.height()) / 2),
+                           shown);
+        painter->drawPixmap(placed, picture);
+    }
+
+private:
+    // The smallest drawing at least as large as `pixels`, the largest when
+    // none is; each drawn size also exists at twice it ("@2x").
+    std::pair<QSize, QString> closestDrawn(const QSize& pixels) const {
+        std::pair<QSize, QString> best;
+        for (const QSize& size : sizes_) {
+            const QString base =
+                QStringLiteral(":/%1/%2x%3").arg(name_).arg(size.width()).arg(size.height());
+            for (const auto& [drawn, file] :
+                 {std::pair{size, base + QStringLiteral(".png")},
+                  std::pair{size * 2, base + QStringLiteral("@2x.png")}}) {
+                const bool fits =
+                    drawn.width() >= pixels.width() && drawn.height() >= pixels.height();
+                const bool bestFits =
+                    best.first.width() >= pixels.width() && best.first.height() >= pixels.height();
+                const bool smaller =
+                    drawn.width() * drawn.height() < best.first.width() * best.first.height();
+                if (best.second.isEmpty() || (fits && (!bestFits || smaller)) ||
+                    (!fits && !bestFits && !smaller)) {
+                    best = {drawn, file};
+                }
+            }
+        }
+        return best;
+    }
+
+    QPixmap read(const QString& file) {
+        auto found = read_.find(file);
+        if (found == read_.end()) {
+            found = read_.emplace(file, readPicture(file)).first;
+        }
+        return found->second;
+    }
+
+    QString name_;
+    QList<QSize> sizes_;
+    std::map<QString, QPixmap> read_;
+};
+
+} // namespace
+
+void initAssets() {
+    initPictureResource();
+}
+
+QIcon assetIcon(const QString& name) {
+    if (name.isEmpty()) {
         return {};
     }
-    return QIcon(resource);
+    // ":/<name>/<W>x<H>.png" for each size it was drawn at, and its "@2x" twin.
+    static const QRegularExpression sizeName(QStringLiteral("^([0-9]+)x([0-9]+)\\.png$"));
+    QList<QSize> sizes;
+    for (const QString& file :
+         QDir(QStringLiteral(":/") + name).entryList({QStringLiteral("*.png")}, QDir::Files)) {
+        const QRegularExpressionMatch size = sizeName.match(file);
+        if (size.hasMatch()) {
+            sizes.append(QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+        }
+    }
+    if (sizes.isEmpty()) {
+        return {};
+    }
+    return QIcon(new PictureEngine(name, sizes));
 }
 
 } // namespace zarvo::ui

@@ -1,5 +1,7 @@
-// The program's pictures, compiled in from assets/: toolbar and button
-// icons, the window icon and the splash picture.
+// The program's pictures, compiled in: toolbar and button icons, the window
+// icon, the splash picture and the pictures of the side windows. They are
+// drawn from the SVG drawings of assets/ while building, at the sizes the
+// windows show them (assets/pictures.txt), so that start-up draws no SVG.
 #pragma once
 
 #include <QIcon>
@@ -11,8 +13,9 @@ namespace zarvo::ui {
 // window is built.
 void initAssets();
 
-// The picture at `path` below assets/ ("toolbar/scheme-flat-0.svg"); a null
-// icon when there is none.
-QIcon assetIcon(const QString& path);
+// The picture `name`, the path of its drawing below assets/ without ".svg"
+// ("toolbar/scheme-flat-0"), at every size it was drawn; a null icon when
+// there is none.
+QIcon assetIcon(const QString& name);
 
 } // namespace zarvo::ui

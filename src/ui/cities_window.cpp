@@ -2,7 +2,7 @@
 
 #include "app/cities_form.h"
 #include "ui/grid_view.h"
-#include "ui/svg_picture.h"
+#include "ui/picture.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -68,7 +68,7 @@ CitiesWindow::CitiesWindow(HandlerRunner& runner, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto* map = new SvgPicture(QStringLiteral("side/map.svg"), this);
+    auto* map = new Picture(QStringLiteral("side/map"), this);
     map->setObjectName(QStringLiteral("CountryMap"));
     map->setGeometry(kMapBox);
 

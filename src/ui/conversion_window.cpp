@@ -52,7 +52,7 @@ ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
     connect(&table_->gridModel(), &QAbstractItemModel::modelReset, this,
             [this] { fitHeaderRows(); });
 
-    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit.svg"),
+    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit"),
               QRect(kMargin, 434, kClientWidth - 2 * kMargin, 30));
     refreshContents();
 }

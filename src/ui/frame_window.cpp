@@ -43,11 +43,11 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
         QRect box;
     };
     const ButtonEntry buttons[] = {
-        {"Save_BitBtn", QStringLiteral("Запис на     резултати"), "buttons/save.svg",
+        {"Save_BitBtn", QStringLiteral("Запис на     резултати"), "buttons/save",
          QRect(319, 27, 114, 41)},
-        {"BitBtn7", QStringLiteral("Изчистване   таблица"), "buttons/clear.svg",
+        {"BitBtn7", QStringLiteral("Изчистване   таблица"), "buttons/clear",
          QRect(319, 209, 113, 41)},
-        {"BitBtn5", QStringLiteral("Изход"), "buttons/exit.svg", QRect(319, 256, 113, 41)},
+        {"BitBtn5", QStringLiteral("Изход"), "buttons/exit", QRect(319, 256, 113, 41)},
     };
     for (const ButtonEntry& entry : buttons) {
         auto* button = new WrapButton(entry.caption, this);

@@ -72,7 +72,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
         y += 25;
     }
 
-    addButton("BitBtn2", QStringLiteral("Изход"), QStringLiteral("buttons/exit.svg"),
+    addButton("BitBtn2", QStringLiteral("Изход"), QStringLiteral("buttons/exit"),
               QRect(kClientWidth - 7 - 113, kClientHeight - 7 - 34, 113, 34));
 }
 

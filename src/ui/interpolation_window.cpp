@@ -39,9 +39,9 @@ InterpolationWindow::InterpolationWindow(HandlerRunner& runner, QWidget* parent)
     addLabel(QStringLiteral("=x"),
              QRect(kRightColumn.right() + 3, kRowTop + kRowStep, 18, kRowHeight));
 
-    QPushButton* run = addButton("Run1_BitBtn", QStringLiteral("Calculation"),
-                                 QStringLiteral("buttons/calculate.svg"),
-                                 QRect((kClientWidth - 112) / 2, kClientHeight - 8 - 30, 112, 30));
+    QPushButton* run =
+        addButton("Run1_BitBtn", QStringLiteral("Calculation"), QStringLiteral("buttons/calculate"),
+                  QRect((kClientWidth - 112) / 2, kClientHeight - 8 - 30, 112, 30));
     // Enter in any field runs the calculation.
     run->setDefault(true);
     refreshContents();

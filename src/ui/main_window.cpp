@@ -20,7 +20,7 @@ MainWindow::MainWindow(HandlerRunner& runner, QWidget* parent)
     : QWidget(parent), runner_(runner), form_(runner.application().mainForm()) {
     setObjectName(QString::fromStdString(form_.name()));
     setWindowTitle(QStringLiteral("Zarvo - EN 1991-1-4  v.5.0"));
-    setWindowIcon(assetIcon(QStringLiteral("zarvo.svg")));
+    setWindowIcon(assetIcon(QStringLiteral("zarvo")));
     // A single fixed border: minimise and close, no maximise, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

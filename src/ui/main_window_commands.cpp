@@ -78,11 +78,11 @@ void MainWindow::buildCommands() {
         const char* icon;
     };
     const Command commands[] = {
-        {"BitBtn3", QStringLiteral("Ръчна интерполация"), "buttons/interpolation-manual.svg"},
-        {"BitBtn9", QStringLiteral("I.Автоматична интерполация"), "buttons/interpolation-auto.svg"},
-        {"BitBtn4", QStringLiteral("II.Изчисление"), "buttons/calculate.svg"},
-        {"BitBtn5", QStringLiteral("III.За една рамка"), "buttons/frame.svg"},
-        {"BitBtn2", QStringLiteral("Изход"), "buttons/exit.svg"},
+        {"BitBtn3", QStringLiteral("Ръчна интерполация"), "buttons/interpolation-manual"},
+        {"BitBtn9", QStringLiteral("I.Автоматична интерполация"), "buttons/interpolation-auto"},
+        {"BitBtn4", QStringLiteral("II.Изчисление"), "buttons/calculate"},
+        {"BitBtn5", QStringLiteral("III.За една рамка"), "buttons/frame"},
+        {"BitBtn2", QStringLiteral("Изход"), "buttons/exit"},
     };
     int y = 586;
     for (const Command& c : commands) {

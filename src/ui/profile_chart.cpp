@@ -1,142 +1,301 @@
 #include "ui/profile_chart.h"
 
-#include <QChart>
-#include <QLineSeries>
-#include <QScatterSeries>
-#include <QValueAxis>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace zarvo::ui {
 
 namespace {
 
-constexpr double kTopHeight = 150; // the table's highest row, in m
-// The pressure axis while the chart is empty.
-constexpr double kEmptyPressureRange = 1;
+// 0 to 150 m, a labelled tick every 10 m: the table's heights.
+constexpr AxisScale kHeightScale{15, 1, 1, 1};
 
-QValueAxis* makeAxis(const char* name, const QString& title) {
-    auto* axis = new QValueAxis;
-    axis->setObjectName(QString::fromLatin1(name));
-    axis->setTitleText(title);
-    QFont font = axis->titleFont();
-    font.setPixelSize(12);
-    font.setBold(false);
-    axis->setTitleFont(font);
-    return axis;
+constexpr int kMargin = 6;
+constexpr int kRightMargin = 14;
+constexpr int kTickLength = 4;
+constexpr int kLabelGap = 4; // between a tick and its label, a label and the axis title
+constexpr int kTitleGap = 8;
+constexpr int kLabelSpacing = 8; // least room between two tick labels
+constexpr int kMarkerSize = 9;
+constexpr int kLineWidth = 2;
+
+const QColor kTextColour{40, 40, 40};
+const QColor kFrameColour{150, 150, 150};
+const QColor kGridColour{222, 222, 222};
+const QColor kMinorGridColour{236, 236, 236};
+const QColor kMarkerBorder{0, 80, 0};
+
+QFont titleFont(QFont font) {
+    font.setPixelSize(14);
+    font.setBold(true);
+    return font;
 }
 
-// The chart goes to the view's constructor: a chart set later would leave
-// the view's own first chart behind, undeleted.
-QChart* makeChart() {
-    auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Site"));
-    QFont titleFont = chart->titleFont();
-    titleFont.setPixelSize(14);
-    titleFont.setBold(true);
-    chart->setTitleFont(titleFont);
-    chart->legend()->hide();
-    chart->setBackgroundRoundness(0);
-    chart->setMargins(QMargins(4, 4, 12, 4));
-    return chart;
+QFont axisTitleFont(QFont font) {
+    font.setPixelSize(12);
+    font.setBold(false);
+    return font;
+}
+
+// The widest tick label of an axis.
+int widestLabel(const ProfileChart::Axis& axis, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (int i = 0; i <= axis.scale.steps; ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(axis.label(i)));
+    }
+    return widest;
+}
+
+// Every how many ticks a label fits, labels `size` pixels long on ticks
+// `spacing` pixels apart.
+int labelEvery(int steps, double spacing, int size) {
+    int every = 1;
+    while (every < steps && every * spacing < size + kLabelSpacing) {
+        ++every;
+    }
+    return every;
+}
+
+bool samePoints(const std::vector<std::pair<double, double>>& model, const QList<QPointF>& shown) {
+    return std::equal(model.begin(), model.end(), shown.begin(), shown.end(),
+                      [](const std::pair<double, double>& point, const QPointF& drawn) {
+                          return point.first == drawn.x() && point.second == drawn.y();
+                      });
 }
 
 } // namespace
 
+QString ProfileChart::Axis::label(int tick) const {
+    return QString::asprintf(labelFormat, scale.tick(tick));
+}
+
 ProfileChart::ProfileChart(const Series& profile, const Series& picked, const Series& comparison,
                            QWidget* parent)
-    : QChartView(makeChart(), parent),
-      pressureAxis_(makeAxis("PressureAxis", QStringLiteral("Pressure [kN/m2]"))),
-      heightAxis_(makeAxis("HeightAxis", QStringLiteral("Height [m]"))) {
+    : QWidget(parent), models_{&profile, &picked, &comparison},
+      shown_{Shown{qtText(profile.name()), QColor(Qt::red), Look::Line, {}},
+             Shown{qtText(picked.name()), QColor(0, 128, 0), Look::SquareMarkers, {}},
+             Shown{qtText(comparison.name()), QColor(Qt::blue), Look::Line, {}}},
+      pressure_{QStringLiteral("Pressure [kN/m2]"), pressureScale(0), "%g"},
+      height_{QStringLiteral("Height [m]"), kHeightScale, "%.0f"} {
     setObjectName(QStringLiteral("Chart1"));
-    chart()->addAxis(pressureAxis_, Qt::AlignBottom);
-    chart()->addAxis(heightAxis_, Qt::AlignLeft);
-
-    heightAxis_->setRange(0, kTopHeight);
-    heightAxis_->setTickCount(16); // every 10 m
-    heightAxis_->setLabelFormat(QStringLiteral("%.0f"));
-    pressureAxis_->setLabelFormat(QStringLiteral("%g"));
-
-    auto* line = new QLineSeries;
-    line->setPen(QPen(QColor(Qt::red), 2));
-    addSeries(line, profile);
-    auto* markers = new QScatterSeries;
-    markers->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    markers->setMarkerSize(9);
-    markers->setColor(QColor(0, 128, 0));
-    markers->setBorderColor(QColor(0, 80, 0));
-    addSeries(markers, picked);
-    auto* compared = new QLineSeries;
-    compared->setPen(QPen(QColor(Qt::blue), 2));
-    addSeries(compared, comparison);
-
-    setRenderHint(QPainter::Antialiasing);
-    setRubberBand(QChartView::NoRubberBand);
-    setInteractive(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     refresh();
 }
 
-void ProfileChart::addSeries(QXYSeries* view, const Series& model) {
-    view->setObjectName(QString::fromStdString(model.name()));
-    view->setPointLabelsVisible(false);
-    chart()->addSeries(view);
-    view->attachAxis(pressureAxis_);
-    view->attachAxis(heightAxis_);
-    shown_.at(count_++) = {&model, view};
+QString ProfileChart::title() {
+    return QStringLiteral("Site");
+}
+
+const ProfileChart::Shown* ProfileChart::series(QStringView name) const {
+    const auto found = std::find_if(shown_.begin(), shown_.end(),
+                                    [name](const Shown& shown) { return shown.name == name; });
+    return found == shown_.end() ? nullptr : &*found;
 }
 
 void ProfileChart::refresh() {
     bool changed = false;
-    for (const Shown& shown : shown_) {
-        const auto& points = shown.model->points();
-        QList<QPointF> wanted;
-        wanted.reserve(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        const auto& points = models_.at(i)->points();
+        QList<QPointF>& shown = shown_.at(i).points;
+        if (samePoints(points, shown)) {
+            continue;
+        }
+        shown.clear();
+        shown.reserve(static_cast<qsizetype>(points.size()));
         for (const auto& [x, y] : points) {
-            wanted.append(QPointF(x, y));
+            shown.append(QPointF(x, y));
         }
-        if (wanted != shown.view->points()) {
-            shown.view->replace(wanted);
-            changed = true;
-        }
+        changed = true;
     }
-    if (changed || largestPressure_ < 0) {
-        fitPressureAxis();
-    }
-}
-
-// The pressure axis starts at 0 and reaches past the largest pressure shown
-// to the next round step (1, 2 or 5 times a power of ten, four to ten steps
-// in all); the series do not rescale it themselves. The range is set once,
-// so an unchanged range lays out nothing anew.
-void ProfileChart::fitPressureAxis() {
-    double largest = 0;
-    for (const Shown& shown : shown_) {
-        for (const auto& point : shown.model->points()) {
-            largest = std::max(largest, point.first);
-        }
-    }
-    if (largest == largestPressure_) {
+    if (!changed) {
         return;
     }
-    largestPressure_ = largest;
-    const double reach = largest > 0 ? largest : kEmptyPressureRange;
-    const double power = std::pow(10.0, std::floor(std::log10(reach / 4)));
-    double step = 10 * power;
-    int minorSteps = 5;
-    for (const auto& [factor, minor] : {std::pair{1.0, 5}, {2.0, 2}, {5.0, 5}}) {
-        if (factor * power * 10 >= reach) {
-            step = factor * power;
-            minorSteps = minor;
-            break;
+    double largest = 0;
+    for (const Shown& shown : shown_) {
+        for (const QPointF& point : shown.points) {
+            if (std::isfinite(point.x())) {
+                largest = std::max(largest, point.x());
+            }
         }
     }
-    const double steps = std::ceil(reach / step - 1e-9);
-    pressureAxis_->setRange(0, steps * step);
-    pressureAxis_->setTickCount(static_cast<int>(steps) + 1);
-    pressureAxis_->setMinorTickCount(minorSteps - 1);
+    pressure_.scale = pressureScale(largest);
+    update();
+}
+
+// Room for the title above the plot, the height labels and title left of
+// it, the pressure labels and title below it, and half the last pressure
+// label right of it.
+ProfileChart::Layout ProfileChart::layout() const {
+    const QFontMetrics labels(font());
+    const int titleHeight = QFontMetrics(titleFont(font())).height();
+    const int axisTitleHeight = QFontMetrics(axisTitleFont(font())).height();
+    const int lastPressureLabel = labels.horizontalAdvance(pressure_.label(pressure_.scale.steps));
+
+    const int top = kMargin + titleHeight + kTitleGap;
+    const int left = kMargin + axisTitleHeight + kLabelGap + widestLabel(height_, labels) +
+                     kLabelGap + kTickLength;
+    const int right = width() - 1 - std::max(kRightMargin, lastPressureLabel / 2 + kMargin);
+    const int bottom = height() - 1 - kMargin - axisTitleHeight - kLabelGap - labels.height() -
+                       kLabelGap - kTickLength;
+    Layout box;
+    box.plot = QRect(QPoint(left, top), QPoint(right, bottom));
+    box.pressureLabelEvery =
+        labelEvery(pressure_.scale.steps, (box.plot.width() - 1.0) / pressure_.scale.steps,
+                   widestLabel(pressure_, labels));
+    box.heightLabelEvery = labelEvery(
+        height_.scale.steps, (box.plot.height() - 1.0) / height_.scale.steps, labels.height());
+    return box;
+}
+
+QRect ProfileChart::plotArea() const {
+    return layout().plot;
+}
+
+// Values to the centres of pixels: 0 on the plot's first column and bottom
+// row, the axes' ends on its last column and top row.
+QPointF ProfileChart::toPixel(const QPointF& value, const QRect& plot) const {
+    return {plot.left() + 0.5 + value.x() / pressure_.scale.max() * (plot.width() - 1),
+            plot.bottom() + 0.5 - value.y() / height_.scale.max() * (plot.height() - 1)};
+}
+
+void ProfileChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const Layout box = layout();
+    paintGrid(painter, box.plot);
+    paintAxes(painter, box);
+    paintSeries(painter, box.plot);
+}
+
+// Minor lines between the pressure ticks, major lines at every tick, and a
+// frame around the plot, all on whole pixels.
+void ProfileChart::paintGrid(QPainter& painter, const QRect& plot) const {
+    const auto column = [&](double pressure) {
+        return plot.left() +
+               static_cast<int>(std::lround(pressure / pressure_.scale.max() * (plot.width() - 1)));
+    };
+    const auto row = [&](double height) {
+        return plot.bottom() -
+               static_cast<int>(std::lround(height / height_.scale.max() * (plot.height() - 1)));
+    };
+    const AxisScale& pressure = pressure_.scale;
+    painter.setPen(QPen(kMinorGridColour, 1, Qt::DashLine));
+    for (int i = 0; i < pressure.steps; ++i) {
+        for (int part = 1; part < pressure.minorSteps; ++part) {
+            const int x = column(pressure.tick(i) + pressure.step() * part / pressure.minorSteps);
+            painter.drawLine(x, plot.top(), x, plot.bottom());
+        }
+    }
+    painter.setPen(QPen(kGridColour, 1));
+    for (int i = 1; i < pressure.steps; ++i) {
+        const int x = column(pressure.tick(i));
+        painter.drawLine(x, plot.top(), x, plot.bottom());
+    }
+    for (int i = 1; i < height_.scale.steps; ++i) {
+        const int y = row(height_.scale.tick(i));
+        painter.drawLine(plot.left(), y, plot.right(), y);
+    }
+    painter.setPen(QPen(kFrameColour, 1));
+    painter.drawRect(plot.adjusted(0, 0, -1, -1));
+}
+
+// Ticks out of the frame with their labels, the axis titles and the chart's
+// title.
+void ProfileChart::paintAxes(QPainter& painter, const Layout& box) const {
+    const QRect& plot = box.plot;
+    const QFontMetrics labels(font());
+    painter.setFont(font());
+    const int labelTop = plot.bottom() + 1 + kTickLength + kLabelGap;
+    const int labelWidth = widestLabel(pressure_, labels) + kLabelSpacing;
+    for (int i = 0; i <= pressure_.scale.steps; ++i) {
+        const int x = static_cast<int>(toPixel({pressure_.scale.tick(i), 0}, plot).x());
+        painter.setPen(kFrameColour);
+        painter.drawLine(x, plot.bottom() + 1, x, plot.bottom() + kTickLength);
+        if (i % box.pressureLabelEvery == 0) {
+            painter.setPen(kTextColour);
+            painter.drawText(QRect(x - labelWidth / 2, labelTop, labelWidth, labels.height()),
+                             Qt::AlignHCenter | Qt::AlignTop, pressure_.label(i));
+        }
+    }
+    const int labelRight = plot.left() - 1 - kTickLength - kLabelGap;
+    const int heightLabelWidth = widestLabel(height_, labels);
+    for (int i = 0; i <= height_.scale.steps; ++i) {
+        const int y = static_cast<int>(toPixel({0, height_.scale.tick(i)}, plot).y());
+        painter.setPen(kFrameColour);
+        painter.drawLine(plot.left() - kTickLength, y, plot.left() - 1, y);
+        if (i % box.heightLabelEvery == 0) {
+            painter.setPen(kTextColour);
+            painter.drawText(QRect(labelRight - heightLabelWidth, y - labels.height() / 2,
+                                   heightLabelWidth, labels.height()),
+                             Qt::AlignRight | Qt::AlignVCenter, height_.label(i));
+        }
+    }
+
+    painter.setPen(kTextColour);
+    const QFont axisTitles = axisTitleFont(font());
+    const int axisTitleHeight = QFontMetrics(axisTitles).height();
+    painter.setFont(axisTitles);
+    painter.drawText(
+        QRect(plot.left(), height() - kMargin - axisTitleHeight, plot.width(), axisTitleHeight),
+        Qt::AlignCenter, pressure_.title);
+    painter.save();
+    painter.translate(kMargin, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), axisTitleHeight), Qt::AlignCenter,
+                     height_.title);
+    painter.restore();
+
+    const QFont chartTitle = titleFont(font());
+    painter.setFont(chartTitle);
+    painter.drawText(QRect(0, kMargin, width(), QFontMetrics(chartTitle).height()), Qt::AlignCenter,
+                     title());
+}
+
+// The lines in point order, cut at the plot's edges; then the markers, drawn
+// whole where their point lies on the plot.
+void ProfileChart::paintSeries(QPainter& painter, const QRect& plot) const {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(plot);
+    for (const Shown& shown : shown_) {
+        if (shown.look != Look::Line) {
+            continue;
+        }
+        QPolygonF line;
+        line.reserve(shown.points.size());
+        for (const QPointF& point : shown.points) {
+            line.append(toPixel(point, plot));
+        }
+        painter.setPen(QPen(shown.colour, kLineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+    }
+    painter.restore();
+
+    const QRectF onPlot(plot);
+    for (const Shown& shown : shown_) {
+        if (shown.look != Look::SquareMarkers) {
+            continue;
+        }
+        for (const QPointF& point : shown.points) {
+            const QPointF centre = toPixel(point, plot);
+            if (!onPlot.contains(centre)) {
+                continue;
+            }
+            const QRect square(static_cast<int>(centre.x()) - kMarkerSize / 2,
+                               static_cast<int>(centre.y()) - kMarkerSize / 2, kMarkerSize,
+                               kMarkerSize);
+            painter.fillRect(square, kMarkerBorder);
+            painter.fillRect(square.adjusted(1, 1, -1, -1), shown.colour);
+        }
+    }
 }
 
 } // namespace zarvo::ui

@@ -33,7 +33,7 @@ QPixmap splashFace(const QPixmap& picture) {
 QSplashScreen* showSplash() {
     // The picture is drawn at the size it will be shown, so that an SVG stays
     // sharp.
-    const QIcon picture = assetIcon(QStringLiteral("splash.svg"));
+    const QIcon picture = assetIcon(QStringLiteral("splash"));
     const QPixmap source = picture.isNull() ? QPixmap() : picture.pixmap(kPictureBox);
     auto* splash = new QSplashScreen(splashFace(source));
     splash->setObjectName(QStringLiteral("AdvSmoothSplashScreen1"));

@@ -1,6 +1,6 @@
 #include "ui/terrain_window.h"
 
-#include "ui/svg_picture.h"
+#include "ui/picture.h"
 
 #include <QLabel>
 
@@ -43,7 +43,7 @@ TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto* header = new SvgPicture(QStringLiteral("side/terrain-header.svg"), this);
+    auto* header = new Picture(QStringLiteral("side/terrain-header"), this);
     header->setObjectName(QStringLiteral("TerrainHeader"));
     header->setGeometry(kMargin, kTop, kStripWidth, kHeaderHeight);
 
@@ -54,12 +54,12 @@ TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
 
     for (int i = 0; i < static_cast<int>(kSketches.size()); ++i) {
         const int top = kFirstRow + i * kRowHeight;
-        auto* strip = new SvgPicture(QStringLiteral("side/terrain-%1.svg").arg(i), this);
+        auto* strip = new Picture(QStringLiteral("side/terrain-%1").arg(i), this);
         strip->setObjectName(QStringLiteral("TerrainStrip%1").arg(i));
         strip->setGeometry(kMargin, top, kStripWidth, kRowHeight);
 
         const Sketch& entry = kSketches[static_cast<std::size_t>(i)];
-        auto* sketch = new SvgButton(QStringLiteral("side/terrain-sketch-%1.svg").arg(i), this);
+        auto* sketch = new PictureButton(QStringLiteral("side/terrain-sketch-%1").arg(i), this);
         sketch->setObjectName(QString::fromLatin1(entry.name));
         sketch->setToolTip(QStringLiteral("Категория %1").arg(QString::fromLatin1(entry.category)));
         sketch->setGeometry(kSketchLeft, top, kSketchWidth, kRowHeight);

@@ -25,11 +25,11 @@ using PageButtons = std::vector<ButtonEntry>;
 
 // The picture of each scheme button, in catalogue order.
 constexpr std::array<const char*, 9> kSchemeIcons{
-    "toolbar/scheme-flat-0.svg",         "toolbar/scheme-flat-90.svg",
-    "toolbar/scheme-duopitch-0.svg",     "toolbar/scheme-duopitch-90.svg",
-    "toolbar/scheme-monopitch-0.svg",    "toolbar/scheme-monopitch-90.svg",
-    "toolbar/scheme-monopitch-180.svg",  "toolbar/scheme-canopy-monopitch.svg",
-    "toolbar/scheme-canopy-duopitch.svg"};
+    "toolbar/scheme-flat-0",         "toolbar/scheme-flat-90",
+    "toolbar/scheme-duopitch-0",     "toolbar/scheme-duopitch-90",
+    "toolbar/scheme-monopitch-0",    "toolbar/scheme-monopitch-90",
+    "toolbar/scheme-monopitch-180",  "toolbar/scheme-canopy-monopitch",
+    "toolbar/scheme-canopy-duopitch"};
 
 std::vector<PageButtons> toolbarPages() {
     std::vector<ButtonEntry> schemeButtons;
@@ -39,23 +39,22 @@ std::vector<PageButtons> toolbarPages() {
                                  QString::fromLatin1(kSchemeIcons[i])});
     }
     return {
-        {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map.svg")},
-         {"AdvToolBarButton11", QStringLiteral("Терен"), QStringLiteral("toolbar/terrain.svg")},
+        {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map")},
+         {"AdvToolBarButton11", QStringLiteral("Терен"), QStringLiteral("toolbar/terrain")},
          {"AdvToolBarButton19", QStringLiteral("Ветрови профил по височина"),
-          QStringLiteral("toolbar/wind-profile.svg")}},
+          QStringLiteral("toolbar/wind-profile")}},
         schemeButtons,
         {{"AdvToolBarButton12", QStringLiteral("Записка (capture screen)"),
-          QStringLiteral("toolbar/capture.svg")},
+          QStringLiteral("toolbar/capture")},
          {"AdvToolBarButton17", QStringLiteral("Запис на параметри"),
-          QStringLiteral("toolbar/save.svg")},
+          QStringLiteral("toolbar/save")},
          {"AdvToolBarButton18", QStringLiteral("Четене на параметри"),
-          QStringLiteral("toolbar/open.svg")}},
-        {{"AdvToolBarButton13", QStringLiteral("Указания"), QStringLiteral("toolbar/help.svg")},
-         {"AdvToolBarButton14", QStringLiteral("За програмата"),
-          QStringLiteral("toolbar/about.svg")},
-         {"AdvToolBarButton15", QStringLiteral("Скорост"), QStringLiteral("toolbar/speed.svg")},
+          QStringLiteral("toolbar/open")}},
+        {{"AdvToolBarButton13", QStringLiteral("Указания"), QStringLiteral("toolbar/help")},
+         {"AdvToolBarButton14", QStringLiteral("За програмата"), QStringLiteral("toolbar/about")},
+         {"AdvToolBarButton15", QStringLiteral("Скорост"), QStringLiteral("toolbar/speed")},
          {"AdvToolBarButton16", QStringLiteral("Интерполация"),
-          QStringLiteral("toolbar/interpolation.svg")}},
+          QStringLiteral("toolbar/interpolation")}},
     };
 }
 

@@ -135,21 +135,20 @@ void WindProfileWindow::buildChartAndCommands() {
         return QRect(kChartLeft + i * (width + gap), 642, width, 42);
     };
     QPushButton* calculate = addButton("BitBtn4", QStringLiteral("Изчисли"),
-                                       QStringLiteral("buttons/calculate.svg"), commandBox(0));
+                                       QStringLiteral("buttons/calculate"), commandBox(0));
     // Enter in a field runs the calculation.
     calculate->setDefault(true);
-    addButton("Save_BitBtn", QStringLiteral("Запис"), QStringLiteral("buttons/save.svg"),
+    addButton("Save_BitBtn", QStringLiteral("Запис"), QStringLiteral("buttons/save"),
               commandBox(1));
     // The longest caption takes two lines.
     auto* clear = new WrapButton(QStringLiteral("Диаграма изчистване"), this);
     clear->setObjectName(QStringLiteral("BitBtn7"));
     clear->setGeometry(commandBox(2));
-    clear->setIcon(assetIcon(QStringLiteral("buttons/clear.svg")));
+    clear->setIcon(assetIcon(QStringLiteral("buttons/clear")));
     clear->setIconSize(QSize(20, 20));
     clear->setAutoDefault(false);
     connect(clear, &QPushButton::clicked, this, [this] { run("BitBtn7Click"); });
-    addButton("BitBtn5", QStringLiteral("Изход"), QStringLiteral("buttons/exit.svg"),
-              commandBox(3));
+    addButton("BitBtn5", QStringLiteral("Изход"), QStringLiteral("buttons/exit"), commandBox(3));
 }
 
 void WindProfileWindow::refreshContents() {

@@ -3,7 +3,7 @@
 // the links open their fixed addresses.
 #include "gui_fixture.h"
 #include "ui/cities_window.h"
-#include "ui/svg_picture.h"
+#include "ui/picture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -79,10 +79,10 @@ TEST_F(CitiesWindowTest, OpensModalWithItsCaptionSizeTableAndMap) {
         EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 
-        auto* map = window.findChild<SvgPicture*>(QStringLiteral("CountryMap"));
+        auto* map = window.findChild<Picture*>(QStringLiteral("CountryMap"));
         ASSERT_NE(map, nullptr);
         EXPECT_TRUE(map->isLoaded());
-        EXPECT_EQ(map->size(), map->sizeHint()); // drawn at its own size
+        EXPECT_TRUE(map->isDrawnAtItsSize());
 
         QTableView* towns = grid(window);
         QTableView* header = grid(window, "StringGrid1Header");

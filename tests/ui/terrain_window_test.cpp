@@ -2,7 +2,7 @@
 // sketch chooses that category in the main window and closes the picker;
 // the table strips only show the table.
 #include "gui_fixture.h"
-#include "ui/svg_picture.h"
+#include "ui/picture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -52,17 +52,17 @@ TEST_F(TerrainWindowTest, OpensModalWithItsCaptionSizeAndSharpPictures) {
 
         // Each picture comes from its drawing and is drawn at the drawing's
         // own size, so nothing is squeezed or blurred.
-        const QList<SvgPicture*> strips = window.findChildren<SvgPicture*>();
+        const QList<Picture*> strips = window.findChildren<Picture*>();
         EXPECT_EQ(strips.size(), 6); // the header and five categories
-        for (const SvgPicture* strip : strips) {
-            EXPECT_TRUE(strip->isLoaded()) << strip->objectName().toStdString();
-            EXPECT_EQ(strip->size(), strip->sizeHint()) << strip->objectName().toStdString();
+        for (const Picture* strip : strips) {
+            EXPECT_TRUE(strip->isLoaded() && strip->isDrawnAtItsSize())
+                << strip->objectName().toStdString();
         }
-        const QList<SvgButton*> sketches = window.findChildren<SvgButton*>();
+        const QList<PictureButton*> sketches = window.findChildren<PictureButton*>();
         EXPECT_EQ(sketches.size(), 5);
-        for (const SvgButton* sketch : sketches) {
-            EXPECT_TRUE(sketch->isLoaded()) << sketch->objectName().toStdString();
-            EXPECT_EQ(sketch->size(), sketch->sizeHint()) << sketch->objectName().toStdString();
+        for (const PictureButton* sketch : sketches) {
+            EXPECT_TRUE(sketch->isLoaded() && sketch->isDrawnAtItsSize())
+                << sketch->objectName().toStdString();
             EXPECT_TRUE(sketch->isEnabled()) << sketch->objectName().toStdString();
         }
     });
@@ -72,7 +72,7 @@ TEST_F(TerrainWindowTest, OpensModalWithItsCaptionSizeAndSharpPictures) {
 // the picker stays; Escape closes it with the main window as it was.
 TEST_F(TerrainWindowTest, StripsDoNotChooseAndEscapeLeavesTheMainWindowAlone) {
     openPicker([this](QDialog& window) {
-        auto* strip = window.findChild<SvgPicture*>(QStringLiteral("TerrainStrip3"));
+        auto* strip = window.findChild<Picture*>(QStringLiteral("TerrainStrip3"));
         ASSERT_NE(strip, nullptr);
         QTest::mouseClick(strip, Qt::LeftButton);
         EXPECT_TRUE(window.isVisible());
@@ -112,7 +112,7 @@ TEST_F(TerrainWindowTest, ASketchChoosesItsCategoryAndClosesThePicker) {
         typeInto(*z0, QStringLiteral("0.5"));
         ASSERT_EQ(model().z0_Edit.text(), "0.5");
         openPicker([&c](QDialog& window) {
-            auto* sketch = window.findChild<SvgButton*>(QString::fromLatin1(c.sketch));
+            auto* sketch = window.findChild<PictureButton*>(QString::fromLatin1(c.sketch));
             ASSERT_NE(sketch, nullptr);
             QTest::mouseClick(sketch, Qt::LeftButton);
             EXPECT_FALSE(window.isVisible());
@@ -140,7 +140,7 @@ TEST(TerrainStrips, ShowTheCategoriesValuesInTheirColumns) {
                                      {"0.300", "5.0", "0.2154"},
                                      {"1.000", "10.0", "0.2343"}};
     for (int i = 0; i < 5; ++i) {
-        QFile file(QStringLiteral(":/side/terrain-%1.svg").arg(i));
+        QFile file(QStringLiteral(ZARVO_ASSETS_DIR "/side/terrain-%1.svg").arg(i));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << i;
         const QString drawing = QString::fromUtf8(file.readAll());
         qsizetype at = drawing.indexOf(QStringLiteral(">%1</text>").arg(numerals[i]));

@@ -1,12 +1,13 @@
-// The pictures of assets/: every one listed in assets.qrc, reachable under
-// its resource path, a valid drawing of the size its place needs, and drawn
-// inside its own frame (nothing cut off at the edge).
+// The drawings of assets/: every one listed in pictures.txt (the list the
+// build draws the program's pictures from), a valid drawing of its design
+// size, and drawn inside its own frame (nothing cut off at the edge).
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
+#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -17,23 +18,27 @@ namespace {
 
 const QString kAssets = QStringLiteral(ZARVO_ASSETS_DIR);
 
-std::set<QString> listedInResourceFile() {
-    QFile qrc(kAssets + QStringLiteral("/assets.qrc"));
-    EXPECT_TRUE(qrc.open(QIODevice::ReadOnly));
+// The first word of every line that is not blank or a comment.
+std::set<QString> listedInManifest() {
+    QFile manifest(kAssets + QStringLiteral("/pictures.txt"));
+    EXPECT_TRUE(manifest.open(QIODevice::ReadOnly | QIODevice::Text));
     std::set<QString> files;
-    QXmlStreamReader xml(&qrc);
-    while (!xml.atEnd()) {
-        if (xml.readNext() == QXmlStreamReader::StartElement &&
-            xml.name() == QLatin1String("file")) {
-            files.insert(xml.readElementText());
+    QTextStream in(&manifest);
+    while (!in.atEnd()) {
+        QString line = in.readLine();
+        line = line.left(line.indexOf(QLatin1Char('#'))).trimmed();
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(
+                files.insert(line.split(QRegularExpression(QStringLiteral("\\s+"))).front()).second)
+                << "listed twice: " << line.toStdString();
         }
     }
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return files;
 }
 
 // The picture of each toolbar and command button, the program icon, the
-// splash picture and the pictures of the side windows, by resource path.
+// splash picture and the pictures of the side windows, by path below
+// assets/, with the size each is designed at.
 struct Picture {
     const char* path;
     int width;
@@ -41,57 +46,61 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
-    {":/zarvo.svg", 48, 48},
-    {":/splash.svg", 490, 355},
+    {"zarvo.svg", 48, 48},
+    {"splash.svg", 490, 355},
     // "Натоварване"
-    {":/toolbar/map.svg", 48, 48},          // "Карта"
-    {":/toolbar/terrain.svg", 48, 48},      // "Терен"
-    {":/toolbar/wind-profile.svg", 48, 48}, // "Ветрови профил по височина"
+    {"toolbar/map.svg", 48, 48},          // "Карта"
+    {"toolbar/terrain.svg", 48, 48},      // "Терен"
+    {"toolbar/wind-profile.svg", 48, 48}, // "Ветрови профил по височина"
     // "Вид на покрива и посока на вятъра"
-    {":/toolbar/scheme-flat-0.svg", 48, 48},
-    {":/toolbar/scheme-flat-90.svg", 48, 48},
-    {":/toolbar/scheme-duopitch-0.svg", 48, 48},
-    {":/toolbar/scheme-duopitch-90.svg", 48, 48},
-    {":/toolbar/scheme-monopitch-0.svg", 48, 48},
-    {":/toolbar/scheme-monopitch-90.svg", 48, 48},
-    {":/toolbar/scheme-monopitch-180.svg", 48, 48},
-    {":/toolbar/scheme-canopy-monopitch.svg", 48, 48},
-    {":/toolbar/scheme-canopy-duopitch.svg", 48, 48},
+    {"toolbar/scheme-flat-0.svg", 48, 48},
+    {"toolbar/scheme-flat-90.svg", 48, 48},
+    {"toolbar/scheme-duopitch-0.svg", 48, 48},
+    {"toolbar/scheme-duopitch-90.svg", 48, 48},
+    {"toolbar/scheme-monopitch-0.svg", 48, 48},
+    {"toolbar/scheme-monopitch-90.svg", 48, 48},
+    {"toolbar/scheme-monopitch-180.svg", 48, 48},
+    {"toolbar/scheme-canopy-monopitch.svg", 48, 48},
+    {"toolbar/scheme-canopy-duopitch.svg", 48, 48},
     // "Запис/Четене"
-    {":/toolbar/capture.svg", 48, 48}, // "Записка (capture screen)"
-    {":/toolbar/save.svg", 48, 48},    // "Запис на параметри"
-    {":/toolbar/open.svg", 48, 48},    // "Четене на параметри"
+    {"toolbar/capture.svg", 48, 48}, // "Записка (capture screen)"
+    {"toolbar/save.svg", 48, 48},    // "Запис на параметри"
+    {"toolbar/open.svg", 48, 48},    // "Четене на параметри"
     // "Помощ"
-    {":/toolbar/help.svg", 48, 48},          // "Указания"
-    {":/toolbar/about.svg", 48, 48},         // "За програмата"
-    {":/toolbar/speed.svg", 48, 48},         // "Скорост"
-    {":/toolbar/interpolation.svg", 48, 48}, // "Интерполация"
+    {"toolbar/help.svg", 48, 48},          // "Указания"
+    {"toolbar/about.svg", 48, 48},         // "За програмата"
+    {"toolbar/speed.svg", 48, 48},         // "Скорост"
+    {"toolbar/interpolation.svg", 48, 48}, // "Интерполация"
     // command buttons
-    {":/buttons/interpolation-manual.svg", 20, 20}, // "Ръчна интерполация"
-    {":/buttons/interpolation-auto.svg", 20, 20}, // "I.Автоматична интерполация"
-    {":/buttons/calculate.svg", 20, 20},          // "II.Изчисление"
-    {":/buttons/frame.svg", 20, 20},              // "III.За една рамка"
-    {":/buttons/exit.svg", 20, 20},               // "Изход"
-    {":/buttons/clear.svg", 20, 20},              // "Изчисти"
-    {":/buttons/save.svg", 20, 20},
+    {"buttons/interpolation-manual.svg", 20, 20}, // "Ръчна интерполация"
+    {"buttons/interpolation-auto.svg", 20, 20}, // "I.Автоматична интерполация"
+    {"buttons/calculate.svg", 20, 20},          // "II.Изчисление"
+    {"buttons/frame.svg", 20, 20},              // "III.За една рамка"
+    {"buttons/exit.svg", 20, 20},               // "Изход"
+    {"buttons/clear.svg", 20, 20},              // "Изчисти"
+    {"buttons/save.svg", 20, 20},
     // "Категория на терена": the table strips and the clickable sketches
-    {":/side/terrain-header.svg", 684, 68},
-    {":/side/terrain-0.svg", 684, 110},
-    {":/side/terrain-1.svg", 684, 110},
-    {":/side/terrain-2.svg", 684, 110},
-    {":/side/terrain-3.svg", 684, 110},
-    {":/side/terrain-4.svg", 684, 110},
-    {":/side/terrain-sketch-0.svg", 160, 110},
-    {":/side/terrain-sketch-1.svg", 160, 110},
-    {":/side/terrain-sketch-2.svg", 160, 110},
-    {":/side/terrain-sketch-3.svg", 160, 110},
-    {":/side/terrain-sketch-4.svg", 160, 110},
-    {":/side/map.svg", 745, 503}, // "Вятър за избрани градове от страната"
-    {":/side/windsock.svg", 252, 223}, // "За програмата"
+    {"side/terrain-header.svg", 684, 68},
+    {"side/terrain-0.svg", 684, 110},
+    {"side/terrain-1.svg", 684, 110},
+    {"side/terrain-2.svg", 684, 110},
+    {"side/terrain-3.svg", 684, 110},
+    {"side/terrain-4.svg", 684, 110},
+    {"side/terrain-sketch-0.svg", 160, 110},
+    {"side/terrain-sketch-1.svg", 160, 110},
+    {"side/terrain-sketch-2.svg", 160, 110},
+    {"side/terrain-sketch-3.svg", 160, 110},
+    {"side/terrain-sketch-4.svg", 160, 110},
+    {"side/map.svg", 745, 503}, // "Вятър за избрани градове от страната"
+    {"side/windsock.svg", 252, 223}, // "За програмата"
 };
 
+QString drawingFile(const Picture& picture) {
+    return kAssets + QLatin1Char('/') + QString::fromLatin1(picture.path);
+}
+
 TEST(Assets, EveryPictureOfTheFolderIsListedAndEveryListedFileExists) {
-    const std::set<QString> listed = listedInResourceFile();
+    const std::set<QString> listed = listedInManifest();
     std::set<QString> present;
     QDirIterator it(kAssets, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -100,19 +109,19 @@ TEST(Assets, EveryPictureOfTheFolderIsListedAndEveryListedFileExists) {
     EXPECT_EQ(listed, present);
 }
 
-TEST(Assets, EachButtonHasItsPictureUnderItsResourcePath) {
+TEST(Assets, EachButtonHasItsPicture) {
     std::set<QString> wanted;
     for (const Picture& picture : kPictures) {
-        wanted.insert(QString::fromLatin1(picture.path).mid(2));
-        EXPECT_TRUE(QFile::exists(QString::fromLatin1(picture.path))) << picture.path;
+        wanted.insert(QString::fromLatin1(picture.path));
+        EXPECT_TRUE(QFile::exists(drawingFile(picture))) << picture.path;
     }
-    EXPECT_EQ(listedInResourceFile(), wanted);
+    EXPECT_EQ(listedInManifest(), wanted);
 }
 
 class AssetPicture : public ::testing::TestWithParam<Picture> {};
 
 TEST_P(AssetPicture, IsAValidDrawingOfItsSize) {
-    QSvgRenderer renderer(QString::fromLatin1(GetParam().path));
+    QSvgRenderer renderer(drawingFile(GetParam()));
     ASSERT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.defaultSize(), QSize(GetParam().width, GetParam().height));
     EXPECT_EQ(renderer.viewBoxF(), QRectF(0, 0, GetParam().width, GetParam().height));
@@ -122,7 +131,7 @@ TEST_P(AssetPicture, IsAValidDrawingOfItsSize) {
 // picture leaves the margin white: no stroke runs over the edge, where it
 // would be cut off at its real size.
 TEST_P(AssetPicture, StaysInsideItsFrameAndIsNotEmpty) {
-    QSvgRenderer renderer(QString::fromLatin1(GetParam().path));
+    QSvgRenderer renderer(drawingFile(GetParam()));
     ASSERT_TRUE(renderer.isValid());
     const int scale = 4;
     const QSizeF size(GetParam().width, GetParam().height);
@@ -153,7 +162,7 @@ TEST_P(AssetPicture, StaysInsideItsFrameAndIsNotEmpty) {
 }
 
 std::string pictureName(const ::testing::TestParamInfo<Picture>& info) {
-    std::string name = info.param.path + 2;
+    std::string name = info.param.path;
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) {
             c = '_';
