@@ -42,10 +42,16 @@ void MainWindow::buildSchemeDisplay() {
         for (const std::string& name : pages.pages()) {
             auto* page = new SchemePage(name, form_, stack);
             stack->addWidget(page);
-            for (auto& binding : page->bindings()) {
-                bind(*binding);
-            }
+            bind(*page);
         }
+        // A page makes its fields when it is first shown.
+        const auto buildShown = [stack] {
+            if (auto* page = qobject_cast<SchemePage*>(stack->currentWidget())) {
+                page->buildFields();
+            }
+        };
+        connect(stack, &QStackedWidget::currentChanged, this, buildShown);
+        buildShown();
         auto& binding = ownedBindings_.emplace_back(std::make_unique<PageBinding>(*stack, pages));
         bind(*binding);
     };

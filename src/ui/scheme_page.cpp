@@ -9,17 +9,21 @@
 namespace zarvo::ui {
 
 SchemePage::SchemePage(std::string_view pageName, Form& form, QWidget* parent)
-    : QWidget(parent), drawing_(schemeDrawing(pageName)) {
+    : QWidget(parent), form_(form), drawing_(schemeDrawing(pageName)) {
     setObjectName(QString::fromUtf8(pageName.data(), static_cast<qsizetype>(pageName.size())));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    if (drawing_ == nullptr) {
+}
+
+void SchemePage::buildFields() {
+    if (built_ || drawing_ == nullptr) {
         return;
     }
+    built_ = true;
     for (const FieldSpot& spot : drawing_->spots()) {
-        auto* field = form.findAs<TextField>(spot.field);
+        auto* field = form_.findAs<TextField>(spot.field);
         if (field == nullptr) {
             continue;
         }
@@ -32,6 +36,17 @@ SchemePage::SchemePage(std::string_view pageName, Form& form, QWidget* parent)
         edit->setPalette(colours);
         bindings_.push_back(std::make_unique<LineEditBinding>(*edit, *field));
         fields_.push_back({edit, spot.box});
+        if (isVisible()) {
+            edit->show();
+        }
+    }
+    placeFields();
+    refresh();
+}
+
+void SchemePage::refresh() {
+    for (auto& binding : bindings_) {
+        binding->refresh();
     }
 }
 
@@ -54,7 +69,11 @@ void SchemePage::paintEvent(QPaintEvent*) {
 }
 
 void SchemePage::resizeEvent(QResizeEvent*) {
-    if (drawing_ == nullptr) {
+    placeFields();
+}
+
+void SchemePage::placeFields() {
+    if (drawing_ == nullptr || fields_.empty()) {
         return;
     }
     const QTransform transform = drawingToPage();

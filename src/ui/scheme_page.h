@@ -1,6 +1,8 @@
 // One notebook page of the main window: the page's sketch scaled to the
 // page, and a read-only field over every zone and dimension of the sketch,
-// bound to the model's field of that name.
+// bound to the model's field of that name. The fields are made when the page
+// is first shown: start-up makes those of the two pages it shows, not the
+// hundreds of all pages.
 #pragma once
 
 #include "core/form.h"
@@ -16,15 +18,18 @@
 
 namespace zarvo::ui {
 
-class SchemePage : public QWidget {
+class SchemePage : public QWidget, public Binding {
     Q_OBJECT
 public:
     // The page named `pageName` of a notebook; its fields are found in
     // `form` by name. A page without a sketch stays white.
     SchemePage(std::string_view pageName, Form& form, QWidget* parent = nullptr);
 
-    // The bindings of the page's fields, for the window to refresh.
-    std::vector<std::unique_ptr<Binding>>& bindings() { return bindings_; }
+    // Makes the page's fields, showing what the model holds, the first time
+    // it is called.
+    void buildFields();
+    // Shows what the model holds in the fields made so far.
+    void refresh() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,12 +39,15 @@ private:
     // Drawing coordinates to page pixels: the sketch as large as the page
     // allows, proportions kept, centred across and from the top down.
     QTransform drawingToPage() const;
+    void placeFields();
 
     struct PlacedField {
         QLineEdit* edit;
         QRectF box;
     };
+    Form& form_;
     const SchemeDrawing* drawing_;
+    bool built_ = false;
     std::vector<PlacedField> fields_;
     std::vector<std::unique_ptr<Binding>> bindings_;
 };

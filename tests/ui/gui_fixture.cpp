@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -121,6 +122,18 @@ void GuiTest::TearDown() {
         qunsetenv("XDG_CONFIG_HOME");
     }
     configHome_.reset();
+}
+
+void GuiTest::showEveryNotebookPage() {
+    for (const char* notebook : {"Notebook", "Notebook1"}) {
+        auto* stack = widget<QStackedWidget>(notebook);
+        ASSERT_NE(stack, nullptr);
+        const int shown = stack->currentIndex();
+        for (int i = 0; i < stack->count(); ++i) {
+            stack->setCurrentIndex(i);
+        }
+        stack->setCurrentIndex(shown);
+    }
 }
 
 void GuiTest::click(const char* buttonName) {

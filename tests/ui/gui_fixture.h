@@ -90,6 +90,9 @@ protected:
         return found;
     }
 
+    // Shows every page of both notebooks once, so that every page has made
+    // its fields, and goes back to the pages shown before.
+    void showEveryNotebookPage();
     // A mouse click on a button of the main window, a toolbar button after
     // its page was chosen by a click on its tab.
     void click(const char* buttonName);

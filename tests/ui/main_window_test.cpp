@@ -31,10 +31,12 @@ TEST_F(MainWindowTest, OpensWithItsTitleFixedSizeAndNoMaximise) {
     EXPECT_TRUE(model().visible());
 }
 
-// Every component the model shows has its widget under its own name; the
-// hidden ones (the internal pressure selector, the parameter file's staging
-// grid and the never-shown wall zone D) have none.
+// Every component the model shows has its widget under its own name once
+// every notebook page was shown; the hidden ones (the internal pressure
+// selector, the parameter file's staging grid and the never-shown wall zone
+// D) have none.
 TEST_F(MainWindowTest, EveryShownComponentHasAWidgetOfItsName) {
+    showEveryNotebookPage();
     const std::set<std::string> modelOnly{"cpi_Edit", "SaveStringGrid", "zoneD_Edit"};
     for (const Component* component : model().components()) {
         const QString name = QString::fromStdString(component->name());
@@ -84,6 +86,7 @@ TEST_F(MainWindowTest, ShowsTheStartUpState) {
 }
 
 TEST_F(MainWindowTest, InputsAreMoneyGreenDistancesSkyBluePressuresUncoloured) {
+    showEveryNotebookPage();
     for (const char* name : {"qb0_Edit", "cseason_Edit", "cdir_Edit", "z0_Edit", "zmin_Edit",
                              "h_Edit", "d_Edit", "b_Edit", "Edit4", "Edit5", "Edit6", "Edit7"}) {
         EXPECT_EQ(widget<QLineEdit>(name)->palette().color(QPalette::Base), kInputColour) << name;

@@ -48,7 +48,39 @@ TEST_F(SchemePagesTest, FieldsSitInsideTheirPageApartFromEachOther) {
     }
 }
 
+// A page makes its fields when it is first shown: start-up makes only those
+// of the pages it shows.
+TEST_F(SchemePagesTest, APageMakesItsFieldsWhenFirstShownWithTheModelsTexts) {
+    auto* stack = widget<QStackedWidget>("Notebook1");
+    ASSERT_NE(stack, nullptr);
+    int unbuilt = -1;
+    for (int i = 0; i < stack->count() && unbuilt < 0; ++i) {
+        if (i != stack->currentIndex() &&
+            schemeDrawing(stack->widget(i)->objectName().toStdString()) &&
+            stack->widget(i)->findChildren<QLineEdit*>().isEmpty()) {
+            unbuilt = i;
+        }
+    }
+    ASSERT_GE(unbuilt, 0) << "every facade page was made at start-up";
+    const std::string pageName = stack->widget(unbuilt)->objectName().toStdString();
+    const std::vector<FieldSpot>& spots = schemeDrawing(pageName)->spots();
+    ASSERT_FALSE(spots.empty()) << pageName;
+    const FieldSpot& spot = spots.front();
+    auto* modelField = model().findAs<TextField>(spot.field);
+    ASSERT_NE(modelField, nullptr) << spot.field;
+    modelField->setText("-1.25");
+
+    stack->setCurrentIndex(unbuilt);
+    auto* field = stack->widget(unbuilt)->findChild<QLineEdit*>(QString::fromStdString(spot.field));
+    ASSERT_NE(field, nullptr) << spot.field;
+    EXPECT_EQ(field->text(), QStringLiteral("-1.25"));
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(stack->widget(unbuilt)->rect().contains(field->geometry()));
+    EXPECT_GT(field->width(), 0);
+}
+
 TEST_F(SchemePagesTest, DistancesSkyBluePressuresWhiteReadOnly) {
+    showEveryNotebookPage();
     for (const std::string_view page : schemePageNames()) {
         for (const FieldSpot& spot : schemeDrawing(page)->spots()) {
             auto* field = widget<QLineEdit>(spot.field);
