@@ -3,7 +3,6 @@
 #include "ui/png_image.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QIconEngine>
 #include <QPainter>
 #include <QRegularExpression>
@@ -140,24 +139,36 @@ void initAssets() {
     initPictureResource();
 }
 
-QIcon assetIcon(const QString& name) {
-    if (name.isEmpty()) {
-        return {};
-    }
-    // ":/<name>/<W>x<H>.png" for each size it was drawn at, and its "@2x" twin.
-    static const QRegularExpression sizeName(QStringLiteral("^([0-9]+)x([0-9]+)\\.png$"));
-    QList<QSize> sizes;
-    for (const QString& file :
-         QDir(QStringLiteral(":/") + name).entryList({QStringLiteral("*.png")}, QDir::Files)) {
-        const QRegularExpressionMatch size = sizeName.match(file);
-        if (size.hasMatch()) {
-            sizes.append(QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+// Each picture's sizes by its name, from the index the build wrote.
+static const std::map<QString, QList<QSize>>& pictureSizes() {
+    static const std::map<QString, QList<QSize>> sizes = [] {
+        std::map<QString, QList<QSize>> read;
+        const QString index =
+            QString::fromUtf8(QResource(QStringLiteral(":/pictures.index")).uncompressedData());
+        for (const QStringView line : QStringView(index).split(u'\n', Qt::SkipEmptyParts)) {
+            const QList<QStringView> words = line.split(u' ', Qt::SkipEmptyParts);
+            if (words.isEmpty()) {
+                continue;
+            }
+            QList<QSize> drawn;
+            for (qsizetype i = 1; i < words.size(); ++i) {
+                const qsizetype x = words[i].indexOf(u'x');
+                drawn.append(QSize(words[i].left(x).toInt(), words[i].mid(x + 1).toInt()));
+            }
+            read[words.front().toString()] = drawn;
         }
-    }
-    if (sizes.isEmpty()) {
+        return read;
+    }();
+    return sizes;
+}
+
+QIcon assetIcon(const QString& name) {
+    const auto& sizes = pictureSizes();
+    const auto found = sizes.find(name);
+    if (found == sizes.end() || found->second.isEmpty()) {
         return {};
     }
-    return QIcon(new PictureEngine(name, sizes));
+    return QIcon(new PictureEngine(name, found->second));
 }
 
 } // namespace zarvo::ui

@@ -111,10 +111,7 @@ void GridView::applyCellSizes() {
 // A header text longer than its cell (a table's title, a long row label)
 // runs on over the empty cells to its right instead of being cut off.
 void GridView::spanLongHeaders() {
-    clearSpans();
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    std::vector<QRect> spans;
     const int rows = model_->rowCount();
     const int cols = model_->columnCount();
     for (int row = 0; row < rows; ++row) {
@@ -123,7 +120,7 @@ void GridView::spanLongHeaders() {
                 continue;
             }
             const QString text = model_->index(row, col).data().toString();
-            if (text.isEmpty() || metrics.horizontalAdvance(text) + 6 <= columnWidth(col)) {
+            if (text.isEmpty() || headerWidth(text) + 6 <= columnWidth(col)) {
                 continue;
             }
             int span = 1;
@@ -132,11 +129,29 @@ void GridView::spanLongHeaders() {
                 ++span;
             }
             if (span > 1) {
-                setSpan(row, col, 1, span);
+                spans.emplace_back(col, row, span, 1);
             }
             col += span - 1;
         }
     }
+    if (spans == spans_) {
+        return;
+    }
+    clearSpans();
+    for (const QRect& span : spans) {
+        setSpan(span.y(), span.x(), 1, span.width());
+    }
+    spans_ = std::move(spans);
+}
+
+int GridView::headerWidth(const QString& text) {
+    auto found = headerWidths_.constFind(text);
+    if (found == headerWidths_.constEnd()) {
+        QFont bold = font();
+        bold.setBold(true);
+        found = headerWidths_.insert(text, QFontMetrics(bold).horizontalAdvance(text));
+    }
+    return *found;
 }
 
 void GridView::showCurrentRow() {
@@ -157,6 +172,14 @@ void GridView::refresh() {
     model_->refresh();
     spanLongHeaders();
     showCurrentRow();
+}
+
+void GridView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        headerWidths_.clear();
+        spanLongHeaders();
+    }
+    QTableView::changeEvent(event);
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

@@ -7,6 +7,7 @@
 #include "ui/field_binding.h"
 #include "ui/grid_model.h"
 
+#include <QHash>
 #include <QTableView>
 
 #include <vector>
@@ -32,15 +33,21 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void applyCellSizes();
     void spanLongHeaders();
+    int headerWidth(const QString& text);
     void showCurrentRow();
 
     GridModel* model_;
     std::vector<int> widths_;
     int rowHeight_ = 22;
+    // Every refresh works out the spans anew; the view is only told of a
+    // change, and each header text is measured once.
+    std::vector<QRect> spans_; // x = column, y = row, width = columns spanned
+    QHash<QString, int> headerWidths_;
 };
 
 } // namespace zarvo::ui

@@ -2,7 +2,8 @@
 //
 // A build step: draws every SVG the manifest names at each size given there,
 // once at that size (OUT_DIR/<name>/<W>x<H>.png) and once at twice it
-// (<W>x<H>@2x.png), and writes OUT_DIR/pictures.qrc listing them. The program
+// (<W>x<H>@2x.png), and writes OUT_DIR/pictures.qrc listing them, with
+// OUT_DIR/pictures.index ("<name> <W>x<H> ..." per line). The program
 // then shows ready-made pictures: no SVG is parsed or drawn while it starts.
 // <name> is the SVG's path without ".svg" ("toolbar/map").
 //
@@ -162,7 +163,32 @@ QStringList render(const Entry& entry, const QString& assetsDir, const QString& 
     return written;
 }
 
-void writeResourceList(const QStringList& files, const QString& outDir) {
+void writeText(const QString& path, const QString& text) {
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+    }
+}
+
+// The pictures by name with their sizes, so that the program finds them
+// without listing folders.
+QString index(const std::vector<Entry>& entries) {
+    QString text;
+    for (const Entry& entry : entries) {
+        text += entry.svg.chopped(4);
+        for (const QSize& size : entry.sizes) {
+            text += QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
+        }
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+void writeResourceList(QStringList files, const std::vector<Entry>& entries,
+                       const QString& outDir) {
+    writeText(outDir + QStringLiteral("/pictures.index"), index(entries));
+    files << QStringLiteral("pictures.index");
     QSaveFile qrc(outDir + QStringLiteral("/pictures.qrc"));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text)) {
         fail(QStringLiteral("cannot write %1").arg(qrc.fileName()));
@@ -190,10 +216,11 @@ int main(int argc, char** argv) {
     }
     try {
         QStringList files;
-        for (const Entry& entry : readManifest(args[1])) {
+        const std::vector<Entry> entries = readManifest(args[1]);
+        for (const Entry& entry : entries) {
             files << render(entry, args[2], args[3]);
         }
-        writeResourceList(files, args[3]);
+        writeResourceList(files, entries, args[3]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zarvo_render_pictures: %s\n", e.what());
         return 1;
