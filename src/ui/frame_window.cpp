@@ -63,8 +63,8 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
     }
 
     runner_.addView(*this);
+    // Shown (and so refreshed) only when the model shows it.
     form_.setShowListener([this](Form&, ShowMode) { showFromModel(); });
-    refreshFromModel();
 }
 
 FrameWindow::~FrameWindow() {

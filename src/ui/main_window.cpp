@@ -40,12 +40,13 @@ MainWindow::MainWindow(HandlerRunner& runner, QWidget* parent)
     connectEnterToCalculation();
 
     runner_.addView(*this);
+    // The window shows the model when the model shows it, not before: the
+    // models are made ready at start-up after the views are built.
     form_.setShowListener([this](Form&, ShowMode) {
         refreshFromModel();
         centreOnScreen();
         show();
     });
-    refreshFromModel();
 }
 
 MainWindow::~MainWindow() {

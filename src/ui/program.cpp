@@ -13,8 +13,9 @@ Program::Program(Prompts& prompts)
     : splash_(showSplash()), app_(prompts, std::make_unique<IniFileSettings>(userSettingsFile()),
                                   shippedDataFolder(executableFolder())) {
     app_.mainForm().setScreenCapture(&capture_);
+    // Showing the main window refreshes it; the other views refresh when
+    // they are shown.
     app_.start();
-    runner_.refreshViews();
     // The splash stays in front of the main window until its time is up.
     if (splash_) {
         splash_->raise();

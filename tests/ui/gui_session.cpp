@@ -10,7 +10,6 @@ GuiSession::GuiSession(Prompts& prompts, const std::filesystem::path& dataFolder
     : app(prompts, std::make_unique<IniFileSettings>(userSettingsFile()), dataFolder) {
     app.mainForm().setScreenCapture(&capture);
     app.start();
-    runner.refreshViews();
 }
 
 } // namespace zarvo::ui::testing
