@@ -62,13 +62,11 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
                 [this, handler] { runner_.run(form_.name(), handler); });
     }
 
+    // Refreshed when it is shown (LazyFrameWindow), and after every handler.
     runner_.addView(*this);
-    // Shown (and so refreshed) only when the model shows it.
-    form_.setShowListener([this](Form&, ShowMode) { showFromModel(); });
 }
 
 FrameWindow::~FrameWindow() {
-    form_.setShowListener({});
     runner_.removeView(*this);
 }
 
@@ -96,6 +94,23 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 void FrameWindow::reject() {
     form_.close();
     QDialog::reject();
+}
+
+LazyFrameWindow::LazyFrameWindow(HandlerRunner& runner, QWidget* parent)
+    : runner_(runner), parent_(parent) {
+    runner_.application().frameForm().setShowListener(
+        [this](Form&, ShowMode) { view().showFromModel(); });
+}
+
+LazyFrameWindow::~LazyFrameWindow() {
+    runner_.application().frameForm().setShowListener({});
+}
+
+FrameWindow& LazyFrameWindow::view() {
+    if (!view_) {
+        view_ = std::make_unique<FrameWindow>(runner_, parent_);
+    }
+    return *view_;
 }
 
 } // namespace zarvo::ui

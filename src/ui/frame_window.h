@@ -1,6 +1,6 @@
 // The frame comparison window's view (model TFrameForm): the "Max" and "Min"
 // line loads side by side, shown without blocking the main window whenever
-// the model is shown.
+// the model is shown; built the first time it is (start-up builds it not).
 #pragma once
 
 #include "app/frame_form.h"
@@ -26,18 +26,35 @@ public:
     ~FrameWindow() override;
 
     void refreshFromModel() override;
+    // Shows what the model holds and brings the window up.
+    void showFromModel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
 private:
-    void showFromModel();
-
     HandlerRunner& runner_;
     TFrameForm& form_;
     std::vector<std::unique_ptr<Binding>> ownedBindings_;
     std::vector<Binding*> refreshed_;
+};
+
+// Holds the frame window's view, built the first time the model is shown.
+class LazyFrameWindow {
+public:
+    LazyFrameWindow(HandlerRunner& runner, QWidget* parent);
+    ~LazyFrameWindow();
+    LazyFrameWindow(const LazyFrameWindow&) = delete;
+    LazyFrameWindow& operator=(const LazyFrameWindow&) = delete;
+
+    // The view, built now if the model was not shown yet.
+    FrameWindow& view();
+
+private:
+    HandlerRunner& runner_;
+    QWidget* parent_;
+    std::unique_ptr<FrameWindow> view_;
 };
 
 } // namespace zarvo::ui

@@ -147,9 +147,12 @@ void GridView::spanLongHeaders() {
 int GridView::headerWidth(const QString& text) {
     auto found = headerWidths_.constFind(text);
     if (found == headerWidths_.constEnd()) {
-        QFont bold = font();
-        bold.setBold(true);
-        found = headerWidths_.insert(text, QFontMetrics(bold).horizontalAdvance(text));
+        if (!boldMetrics_) {
+            QFont bold = font();
+            bold.setBold(true);
+            boldMetrics_.emplace(bold);
+        }
+        found = headerWidths_.insert(text, boldMetrics_->horizontalAdvance(text));
     }
     return *found;
 }
@@ -177,6 +180,7 @@ void GridView::refresh() {
 void GridView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         headerWidths_.clear();
+        boldMetrics_.reset();
         spanLongHeaders();
     }
     QTableView::changeEvent(event);

@@ -7,9 +7,11 @@
 #include "ui/field_binding.h"
 #include "ui/grid_model.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QTableView>
 
+#include <optional>
 #include <vector>
 
 namespace zarvo::ui {
@@ -48,6 +50,7 @@ private:
     // change, and each header text is measured once.
     std::vector<QRect> spans_; // x = column, y = row, width = columns spanned
     QHash<QString, int> headerWidths_;
+    std::optional<QFontMetrics> boldMetrics_; // of the header cells' bold font
 };
 
 } // namespace zarvo::ui

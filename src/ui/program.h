@@ -29,7 +29,7 @@ private:
     Application app_;
     HandlerRunner runner_{app_};
     MainWindow mainWindow_{runner_};
-    FrameWindow frameWindow_{runner_, &mainWindow_};
+    LazyFrameWindow frameWindow_{runner_, &mainWindow_};
     SideWindows sideWindows_{runner_, &mainWindow_};
     WindowCapture capture_{mainWindow_};
 };

@@ -79,7 +79,8 @@ protected:
     TForm1& model() { return session_->app.mainForm(); }
     TFrameForm& frameModel() { return session_->app.frameForm(); }
     MainWindow& mainWindow() { return session_->mainWindow; }
-    FrameWindow& frameWindow() { return session_->frameWindow; }
+    // The frame window, built now if it was not shown yet.
+    FrameWindow& frameWindow() { return session_->frameWindow.view(); }
     SideWindows& sideWindows() { return session_->sideWindows; }
 
     // A widget of the main window by its component name; fails the test

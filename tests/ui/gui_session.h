@@ -23,7 +23,7 @@ public:
     Application app;
     HandlerRunner runner{app};
     MainWindow mainWindow{runner};
-    FrameWindow frameWindow{runner, &mainWindow};
+    LazyFrameWindow frameWindow{runner, &mainWindow};
     SideWindows sideWindows{runner, &mainWindow};
     WindowCapture capture{mainWindow};
 };

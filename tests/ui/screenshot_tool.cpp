@@ -90,7 +90,9 @@ int main(int argc, char** argv) {
         const QString name = QStringLiteral("scheme-%1.png").arg(scheme.index);
         ok = save(session.mainWindow.grab(), out.filePath(name)) && ok;
         if (scheme.index == 4) {
-            ok = save(session.frameWindow.grab(), out.filePath(QStringLiteral("frame.png"))) && ok;
+            ok = save(session.frameWindow.view().grab(),
+                      out.filePath(QStringLiteral("frame.png"))) &&
+                 ok;
         }
     }
 
