@@ -47,14 +47,16 @@ private:
 GridView::GridView(Grid& grid, GridLook look, QWidget* parent)
     : QTableView(parent), model_(new GridModel(grid, look, this)) {
     setObjectName(QString::fromStdString(grid.name()));
-    setModel(model_);
-    setItemDelegate(new GridDelegate(*model_, this));
+    // The headers are hidden before the model comes: visible, they would
+    // measure a label for every row and column of it.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(4);
     verticalHeader()->setMinimumSectionSize(4);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setModel(model_);
+    setItemDelegate(new GridDelegate(*model_, this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
