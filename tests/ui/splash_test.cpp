@@ -12,32 +12,25 @@
 namespace zarvo::ui {
 namespace {
 
-// A wide picture is fitted to the 490-pixel width and centred both ways.
-TEST(SplashFace, PictureFittedIntoItsBoxAndCentred) {
-    QPixmap picture(980, 200);
-    picture.fill(Qt::red);
-    const QImage face = splashFace(picture).toImage();
-    EXPECT_EQ(face.width(), 550);
-    // 980 x 200 scaled to 490 x 100, on a ground 415 high: x 30..519,
-    // y 157..256.
-    EXPECT_EQ(face.pixelColor(275, 207), QColor(Qt::red));
-    EXPECT_EQ(face.pixelColor(31, 158), QColor(Qt::red));
-    EXPECT_EQ(face.pixelColor(518, 255), QColor(Qt::red));
-    EXPECT_EQ(face.pixelColor(28, 207), QColor(Qt::white));
-    EXPECT_EQ(face.pixelColor(521, 207), QColor(Qt::white));
-    EXPECT_EQ(face.pixelColor(275, 154), QColor(Qt::white));
-    EXPECT_EQ(face.pixelColor(275, 259), QColor(Qt::white));
-}
-
-TEST(SplashFace, TallPictureFittedToTheBoxHeight) {
-    QPixmap picture(100, 710);
-    picture.fill(Qt::blue);
-    const QImage face = splashFace(picture).toImage();
-    // 100 x 710 scaled to 50 x 355: x 250..299, y 30..384.
-    EXPECT_EQ(face.pixelColor(275, 31), QColor(Qt::blue));
-    EXPECT_EQ(face.pixelColor(275, 383), QColor(Qt::blue));
-    EXPECT_EQ(face.pixelColor(247, 200), QColor(Qt::white));
-    EXPECT_EQ(face.pixelColor(302, 200), QColor(Qt::white));
+// The face is the compiled-in picture, white margins and all: drawn, not a
+// blank ground.
+TEST(Splash, ShowsThePictureOnAWhiteGround) {
+    const QPointer<QSplashScreen> splash = showSplash();
+    ASSERT_FALSE(splash.isNull());
+    const QImage face = splash->pixmap().toImage();
+    EXPECT_EQ(face.size(), kSplashSize);
+    for (const QPoint corner : {QPoint(2, 2), QPoint(547, 2), QPoint(2, 412), QPoint(547, 412)}) {
+        EXPECT_EQ(face.pixelColor(corner), QColor(Qt::white));
+    }
+    int drawn = 0;
+    for (int y = 30; y < 385; y += 2) {
+        for (int x = 30; x < 520; x += 2) {
+            drawn += face.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(drawn, 2000); // the name, the roof and the wind lines
+    splash->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash.isNull(); }, 1000));
 }
 
 TEST(Splash, ClosesItself1700MsAfterItAppeared) {

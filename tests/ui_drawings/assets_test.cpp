@@ -47,7 +47,7 @@ struct Picture {
 
 const Picture kPictures[] = {
     {"zarvo.svg", 48, 48},
-    {"splash.svg", 490, 355},
+    {"splash.svg", 550, 415},
     // "Натоварване"
     {"toolbar/map.svg", 48, 48},          // "Карта"
     {"toolbar/terrain.svg", 48, 48},      // "Терен"
