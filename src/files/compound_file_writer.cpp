@@ -150,7 +150,7 @@ void writeCompoundFile(std::FILE* out, const std::string& streamName,
     std::uint32_t nextFat = kHeaderDifat;
     for (std::uint32_t d = 0; d < difatSectors; ++d) {
         Sector difat{};
-        for (std::uint32_t i = 0; i + 1 < kEntriesPerSector; ++i) {
+        for (std::size_t i = 0; i + 1 < kEntriesPerSector; ++i) {
             put32(&difat[4 * i], nextFat < fatSectors ? nextFat++ : kFree);
         }
         put32(&difat[kSector - 4], d + 1 < difatSectors ? firstDifat + d + 1 : kEndOfChain);
@@ -159,10 +159,11 @@ void writeCompoundFile(std::FILE* out, const std::string& streamName,
 
     if (miniFatSectors > 0) {
         Sector chain{};
-        for (std::uint32_t i = 0; i < kEntriesPerSector; ++i) {
-            put32(&chain[4 * i], i + 1 < miniSectors    ? i + 1
-                                 : i + 1 == miniSectors ? kEndOfChain
-                                                        : kFree);
+        for (std::size_t i = 0; i < kEntriesPerSector; ++i) {
+            const auto next = static_cast<std::uint32_t>(i + 1);
+            put32(&chain[4 * i], next < miniSectors    ? next
+                                 : next == miniSectors ? kEndOfChain
+                                                       : kFree);
         }
         write(out, chain.data(), chain.size());
     }
