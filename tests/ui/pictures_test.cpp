@@ -2,14 +2,12 @@
 // at every size listed there, once at that size and once at twice it, none of
 // them blank, each reachable by its name; a picture kept as bare pixels shows
 // the same as its PNG.
+#include "picture_manifest.h"
 #include "ui/assets.h"
 #include "ui/png_image.h"
 
-#include <QFile>
 #include <QImage>
-#include <QRegularExpression>
 #include <QResource>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -18,32 +16,10 @@
 namespace zarvo::ui {
 namespace {
 
-struct Listed {
-    QString name; // "toolbar/map"
-    std::vector<QSize> sizes;
-    bool unpacked = false;
-};
+using test_support::ListedPicture;
 
-std::vector<Listed> listedPictures() {
-    QFile manifest(QStringLiteral(ZARVO_ASSETS_DIR "/pictures.txt"));
-    EXPECT_TRUE(manifest.open(QIODevice::ReadOnly | QIODevice::Text));
-    std::vector<Listed> listed;
-    QTextStream in(&manifest);
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        line = line.left(line.indexOf(QLatin1Char('#'))).trimmed();
-        if (line.isEmpty()) {
-            continue;
-        }
-        const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")));
-        Listed picture{words.front().chopped(4), {}, words.back() == QStringLiteral("unpacked")};
-        for (qsizetype i = 1; i < words.size() - (picture.unpacked ? 1 : 0); ++i) {
-            const QStringList wh = words[i].split(QLatin1Char('x'));
-            picture.sizes.emplace_back(wh.value(0).toInt(), wh.value(1).toInt());
-        }
-        listed.push_back(picture);
-    }
-    return listed;
+std::vector<ListedPicture> listedPictures() {
+    return test_support::readPictureManifest(QStringLiteral(ZARVO_ASSETS_DIR "/pictures.txt"));
 }
 
 // Opaque pixels make up a fair part of a picture that was drawn.
@@ -58,18 +34,20 @@ double drawnShare(const QImage& image) {
 }
 
 TEST(Pictures, EveryListedDrawingIsCompiledInAtItsSizesAndTwiceThem) {
-    const std::vector<Listed> listed = listedPictures();
+    const std::vector<ListedPicture> listed = listedPictures();
     ASSERT_GE(listed.size(), 40U);
-    for (const Listed& picture : listed) {
-        SCOPED_TRACE(picture.name.toStdString());
-        const QIcon icon = assetIcon(picture.name);
+    for (const ListedPicture& picture : listed) {
+        SCOPED_TRACE(picture.name().toStdString());
+        const QIcon icon = assetIcon(picture.name());
         ASSERT_FALSE(icon.isNull());
         EXPECT_EQ(icon.availableSizes().size(), static_cast<qsizetype>(picture.sizes.size()));
         for (const QSize& size : picture.sizes) {
             EXPECT_TRUE(icon.availableSizes().contains(size))
                 << size.width() << "x" << size.height();
-            const QString base =
-                QStringLiteral(":/%1/%2x%3").arg(picture.name).arg(size.width()).arg(size.height());
+            const QString base = QStringLiteral(":/%1/%2x%3")
+                                     .arg(picture.name())
+                                     .arg(size.width())
+                                     .arg(size.height());
             const QImage single(base + QStringLiteral(".png"));
             const QImage twice(base + QStringLiteral("@2x.png"));
             EXPECT_EQ(single.size(), size);
@@ -82,21 +60,21 @@ TEST(Pictures, EveryListedDrawingIsCompiledInAtItsSizesAndTwiceThem) {
 
 TEST(Pictures, BarePixelsShowTheSameAsThePng) {
     int unpacked = 0;
-    for (const Listed& picture : listedPictures()) {
+    for (const ListedPicture& picture : listedPictures()) {
         if (!picture.unpacked) {
             continue;
         }
         ++unpacked;
-        SCOPED_TRACE(picture.name.toStdString());
+        SCOPED_TRACE(picture.name().toStdString());
         const QSize size = picture.sizes.front();
         const QString base =
-            QStringLiteral(":/%1/%2x%3").arg(picture.name).arg(size.width()).arg(size.height());
+            QStringLiteral(":/%1/%2x%3").arg(picture.name()).arg(size.width()).arg(size.height());
         const QResource pixels(base + QStringLiteral(".argb32"));
         ASSERT_TRUE(pixels.isValid());
         EXPECT_EQ(pixels.size(), static_cast<qint64>(size.width()) * size.height() * 4);
         const QImage png = decodePng(QResource(base + QStringLiteral(".png")).uncompressedData())
                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage shown = assetIcon(picture.name)
+        const QImage shown = assetIcon(picture.name())
                                  .pixmap(size)
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);

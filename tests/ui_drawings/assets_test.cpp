@@ -1,13 +1,13 @@
 // The drawings of assets/: every one listed in pictures.txt (the list the
 // build draws the program's pictures from), a valid drawing of its design
 // size, and drawn inside its own frame (nothing cut off at the edge).
+#include "picture_manifest.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QSvgRenderer>
-#include <QTextStream>
 
 #include <gtest/gtest.h>
 
@@ -18,20 +18,13 @@ namespace {
 
 const QString kAssets = QStringLiteral(ZARVO_ASSETS_DIR);
 
-// The first word of every line that is not blank or a comment.
+// The drawings the manifest lists, each once.
 std::set<QString> listedInManifest() {
-    QFile manifest(kAssets + QStringLiteral("/pictures.txt"));
-    EXPECT_TRUE(manifest.open(QIODevice::ReadOnly | QIODevice::Text));
     std::set<QString> files;
-    QTextStream in(&manifest);
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        line = line.left(line.indexOf(QLatin1Char('#'))).trimmed();
-        if (!line.isEmpty()) {
-            EXPECT_TRUE(
-                files.insert(line.split(QRegularExpression(QStringLiteral("\\s+"))).front()).second)
-                << "listed twice: " << line.toStdString();
-        }
+    for (const auto& picture :
+         zarvo::test_support::readPictureManifest(kAssets + QStringLiteral("/pictures.txt"))) {
+        EXPECT_TRUE(files.insert(picture.drawing).second)
+            << "listed twice: " << picture.drawing.toStdString();
     }
     return files;
 }
