@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
@@ -24,23 +23,16 @@ namespace zarvo::ui {
 
 namespace {
 
-// A picture from "<name>/<W>x<H>.png", or from the bare pixels beside it
-// ("<W>x<H>.argb32") where the build left them; null when neither reads.
-QPixmap readPicture(const QString& pngFile) {
-    const QString pixelsFile = pngFile.chopped(4) + QStringLiteral(".argb32");
-    static const QRegularExpression sizeName(QStringLiteral("/([0-9]+)x([0-9]+)\\.png$"));
-    const QRegularExpressionMatch size = sizeName.match(pngFile);
-    const QResource pixels(pixelsFile);
-    if (size.hasMatch() && pixels.isValid() &&
-        pixels.compressionAlgorithm() == QResource::NoCompression) {
-        const int width = size.captured(1).toInt();
-        const int height = size.captured(2).toInt();
-        if (pixels.size() == static_cast<qint64>(width) * height * 4) {
-            // The resource's bytes are used where they lie; the pixmap takes
-            // a copy.
-            return QPixmap::fromImage(
-                QImage(pixels.data(), width, height, QImage::Format_ARGB32_Premultiplied));
-        }
+// A picture of `size` pixels from "<name>/<W>x<H>.png", or from the bare
+// pixels beside it ("<W>x<H>.argb32") where the build left them; null when
+// neither reads.
+QPixmap readPicture(const QString& pngFile, const QSize& size) {
+    const QResource pixels(pngFile.chopped(4) + QStringLiteral(".argb32"));
+    if (pixels.isValid() && pixels.compressionAlgorithm() == QResource::NoCompression &&
+        pixels.size() == static_cast<qint64>(size.width()) * size.height() * 4) {
+        // The image reads the resource's bytes where they lie.
+        return QPixmap::fromImage(QImage(pixels.data(), size.width(), size.height(),
+                                         QImage::Format_ARGB32_Premultiplied));
     }
     return QPixmap::fromImage(decodePng(QResource(pngFile).uncompressedData()));
 }
@@ -69,7 +61,7 @@ public:
             return {};
         }
         const auto [drawn, file] = closestDrawn(size);
-        QPixmap picture = read(file);
+        QPixmap picture = read(file, drawn);
         if (picture.size() != size) {
             picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
@@ -120,10 +112,10 @@ private:
         return best;
     }
 
-    QPixmap read(const QString& file) {
+    QPixmap read(const QString& file, const QSize& size) {
         auto found = read_.find(file);
         if (found == read_.end()) {
-            found = read_.emplace(file, readPicture(file)).first;
+            found = read_.emplace(file, readPicture(file, size)).first;
         }
         return found->second;
     }

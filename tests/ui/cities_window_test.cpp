@@ -22,18 +22,11 @@ protected:
     // Opens the window with its toolbar button and hands it to `drive`; the
     // window is closed afterwards if `drive` left it open.
     void openTowns(const std::function<void(CitiesWindow&)>& drive) {
-        bool driven = false;
-        dialogs.answerNextWindow([&driven, drive](QDialog& window) {
-            driven = true;
+        openSideWindow("AdvToolBarButton10", [&drive](QDialog& window) {
             auto* towns = qobject_cast<CitiesWindow*>(&window);
             ASSERT_NE(towns, nullptr);
             drive(*towns);
-            if (window.isVisible()) {
-                window.reject();
-            }
         });
-        clickToolbarButton("AdvToolBarButton10");
-        EXPECT_TRUE(driven) << "the town table did not open";
     }
 
     static QTableView* grid(QDialog& window, const char* name = "StringGrid1") {

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 
 #include <filesystem>
@@ -19,12 +18,6 @@ namespace zarvo::ui::testing {
 namespace {
 
 constexpr const char* kConversionButton = "AdvToolBarButton15";
-
-template <class T> T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << "no widget named " << name;
-    return found;
-}
 
 QString tableCell(QWidget& window, int col, int row) {
     auto* table = child<QAbstractItemView>(window, "VB0StringGrid");
@@ -37,27 +30,12 @@ void clickClose(QWidget& window) {
     }
 }
 
-// A click on the box's square, where a user clicks.
-void clickBox(QCheckBox* box) {
-    ASSERT_NE(box, nullptr);
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
-}
-
 class ConversionWindowTest : public GuiTest {
 protected:
     // Opens the window from the toolbar and hands it to `drive`; the window
     // is closed by its button here if `drive` left it open.
     void withWindow(const std::function<void(QDialog&)>& drive) {
-        dialogs.answerNextWindow([drive](QDialog& window) {
-            drive(window);
-            if (window.isVisible()) {
-                clickClose(window);
-            }
-        });
-        clickToolbarButton(kConversionButton);
+        openSideWindow(kConversionButton, drive, [](QDialog& window) { clickClose(window); });
     }
 };
 

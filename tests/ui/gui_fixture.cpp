@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 
@@ -122,6 +123,28 @@ void GuiTest::TearDown() {
         qunsetenv("XDG_CONFIG_HOME");
     }
     configHome_.reset();
+}
+
+void clickBox(QCheckBox* box) {
+    ASSERT_NE(box, nullptr);
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
+}
+
+void GuiTest::openSideWindow(const char* toolbarButton, const std::function<void(QDialog&)>& drive,
+                             const std::function<void(QDialog&)>& close) {
+    bool driven = false;
+    dialogs.answerNextWindow([&driven, &drive, &close](QDialog& window) {
+        driven = true;
+        drive(window);
+        if (window.isVisible()) {
+            close(window);
+        }
+    });
+    clickToolbarButton(toolbarButton);
+    EXPECT_TRUE(driven) << "the window of " << toolbarButton << " did not open";
 }
 
 void GuiTest::showEveryNotebookPage() {

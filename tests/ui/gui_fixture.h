@@ -7,6 +7,7 @@
 #include "gui_session.h"
 #include "ui/qt_prompts.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,6 +23,16 @@
 #include <vector>
 
 namespace zarvo::ui::testing {
+
+// A widget of `window` by its name; fails the test when there is none.
+template <class T> T* child(QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << "no widget named " << name;
+    return found;
+}
+
+// A click on a check box's square, where a user clicks.
+void clickBox(QCheckBox* box);
 
 // A modal dialog as the watcher saw it.
 struct SeenDialog {
@@ -85,11 +96,7 @@ protected:
 
     // A widget of the main window by its component name; fails the test
     // when there is none.
-    template <class T> T* widget(const char* name) {
-        T* found = mainWindow().findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no widget named " << name;
-        return found;
-    }
+    template <class T> T* widget(const char* name) { return child<T>(mainWindow(), name); }
 
     // Shows every page of both notebooks once, so that every page has made
     // its fields, and goes back to the pages shown before.
@@ -98,6 +105,12 @@ protected:
     // its page was chosen by a click on its tab.
     void click(const char* buttonName);
     void clickToolbarButton(const char* buttonName);
+    // Opens a modal side window with its toolbar button and hands it to
+    // `drive`; if `drive` left it open, `close` closes it (by default as the
+    // title bar's close box does). Fails the test when no window opened.
+    void openSideWindow(
+        const char* toolbarButton, const std::function<void(QDialog&)>& drive,
+        const std::function<void(QDialog&)>& close = [](QDialog& window) { window.reject(); });
     // Focuses the field, selects its text and types `text` key by key.
     void typeInto(QLineEdit& edit, const QString& text);
     // What the main window shows in a grid cell.

@@ -19,16 +19,7 @@ protected:
     // Opens the picker with its toolbar button and hands it to `drive`; the
     // picker is closed afterwards if `drive` left it open.
     void openPicker(const std::function<void(QDialog&)>& drive) {
-        bool driven = false;
-        dialogs.answerNextWindow([&driven, drive](QDialog& window) {
-            driven = true;
-            drive(window);
-            if (window.isVisible()) {
-                window.reject();
-            }
-        });
-        clickToolbarButton("AdvToolBarButton11");
-        EXPECT_TRUE(driven) << "the picker did not open";
+        openSideWindow("AdvToolBarButton11", drive);
     }
 };
 

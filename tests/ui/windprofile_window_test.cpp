@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -30,12 +29,6 @@ namespace {
 constexpr const char* kProfileButton = "AdvToolBarButton19";
 constexpr int kRowOf10m = 70;
 constexpr int kRowOf4m = 73;
-
-template <class T> T* child(QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(found, nullptr) << "no widget named " << name;
-    return found;
-}
 
 using Shown = ProfileChart::Shown;
 
@@ -125,27 +118,12 @@ void clickRow(QWidget& window, int row) {
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
 }
 
-// A click on the box's square, where a user clicks.
-void clickBox(QCheckBox* box) {
-    ASSERT_NE(box, nullptr);
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
-}
-
 class WindProfileWindowTest : public GuiTest {
 protected:
     // Opens the window from the toolbar, hands it to `drive` and returns
     // once it has closed; the window is closed here if `drive` left it open.
     void withWindow(const std::function<void(QDialog&)>& drive) {
-        dialogs.answerNextWindow([drive](QDialog& window) {
-            drive(window);
-            if (window.isVisible()) {
-                window.reject();
-            }
-        });
-        clickToolbarButton(kProfileButton);
+        openSideWindow(kProfileButton, drive);
     }
 
     // Category IV chosen in the window's own selector, as typed.
