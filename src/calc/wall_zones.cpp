@@ -29,12 +29,31 @@ WallExtents wallExtents(double e, double d, WindDirection direction) {
     return {3, d, std::nullopt, std::nullopt};
 }
 
+// The coefficients follow h/d between 0.25 and 5 and stay at their end values
+// beyond: the values at 0.25, 1 and 5 are the table's, straight lines between.
 double windwardWallCoef(Ext r) {
+    if (r <= 0.25) {
+        return 0.7;
+    }
+    if (r >= 1) {
+        return 0.8;
+    }
     return roundTo(divide((r - 0.25) * 0.1, 0.75) + 0.7, 2);
 }
 
 double leewardWallCoef(Ext r) {
-    return roundTo(-0.3 - divide((r - 0.25) * 0.2, 0.75), 2);
+    if (r <= 0.25) {
+        return -0.3;
+    }
+    if (r < 1) {
+        return roundTo(-0.3 - divide((r - 0.25) * 0.2, 0.75), 2);
+    }
+    if (r <= 5) {
+        // -0.5 - ((r - 1) * 0.2) / 4 as (-10 - (r - 1)) / 20, with no decimal
+        // constant to move an exact half: r = 1.5 gives -0.525, rounded to -0.52.
+        return roundQuotientTo(-10 - (r - 1), 20, 2);
+    }
+    return -0.7;
 }
 
 } // namespace zarvo::calc

@@ -32,10 +32,13 @@ struct WallExtents {
 // +90; case 3 otherwise.
 WallExtents wallExtents(double e, double d, WindDirection direction);
 
-// cpe,D = round2(((r - 0.25) * 0.1) / 0.75 + 0.7), not bounded in r.
+// cpe,D from r = h/d: 0.7 up to r = 0.25, round2(((r - 0.25) * 0.1) / 0.75
+// + 0.7) below r = 1, 0.8 from there on.
 double windwardWallCoef(Ext r);
 
-// cpe,E = round2(-0.3 - ((r - 0.25) * 0.2) / 0.75), not bounded in r.
+// cpe,E from r = h/d: -0.3 up to r = 0.25, round2(-0.3 - ((r - 0.25) * 0.2) /
+// 0.75) below r = 1, round2(-0.5 - ((r - 1) * 0.2) / 4) up to r = 5, -0.7
+// beyond.
 double leewardWallCoef(Ext r);
 
 } // namespace zarvo::calc

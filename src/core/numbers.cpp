@@ -165,19 +165,40 @@ Ext naturalLog(double x) {
     return std::log(static_cast<Ext>(x));
 }
 
+namespace {
+
+Ext powerOfTen(int decimals) {
+    // The usual cases from a table: powl costs more than the rest together.
+    static constexpr Ext kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L, 1e6L};
+    return decimals >= 0 && decimals <= 6 ? kPowers[decimals]
+                                          : std::pow(10.0L, static_cast<Ext>(decimals));
+}
+
+// scaled is the value already multiplied by 10^decimals.
+double roundScaled(Ext scaled, Ext scale) {
+    if (std::isnan(scaled) || std::isinf(scaled)) {
+        throw MathError(std::string(kInvalidOperation));
+    }
+    // 1/10^n is correctly rounded, so 0.01 is the extended value nearest 0.01.
+    const Ext unscale = 1.0L / scale;
+    // nearbyint rounds halves to even in the default rounding mode.
+    const Ext whole = std::nearbyint(scaled);
+    return toDouble(whole * unscale);
+}
+
+} // namespace
+
 double roundTo(Ext value, int decimals) {
     if (std::isnan(value) || std::isinf(value)) {
         throw MathError(std::string(kInvalidOperation));
     }
-    // The usual cases from a table: powl costs more than the rest together.
-    static constexpr Ext kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L, 100000.0L, 1e6L};
-    const Ext scale = decimals >= 0 && decimals <= 6 ? kPowers[decimals]
-                                                     : std::pow(10.0L, static_cast<Ext>(decimals));
-    // 1/10^n is correctly rounded, so 0.01 is the extended value nearest 0.01.
-    const Ext unscale = 1.0L / scale;
-    // nearbyint rounds halves to even in the default rounding mode.
-    const Ext whole = std::nearbyint(value * scale);
-    return toDouble(whole * unscale);
+    const Ext scale = powerOfTen(decimals);
+    return roundScaled(value * scale, scale);
+}
+
+double roundQuotientTo(Ext dividend, Ext divisor, int decimals) {
+    const Ext scale = powerOfTen(decimals);
+    return roundScaled(divide(dividend * scale, divisor), scale);
 }
 
 } // namespace zarvo

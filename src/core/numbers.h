@@ -58,4 +58,10 @@ Ext naturalLog(double x);
 // multiply by 10^-n; the products in extended precision, the result a double.
 double roundTo(Ext value, int decimals);
 
+// dividend / divisor rounded as roundTo does, computed as one division of
+// dividend * 10^n: a quotient that is an exact decimal half (2450 / 10000 at
+// 2 decimals) stays exact and goes to the even neighbour, where dividing
+// first and scaling after could land just beside the half.
+double roundQuotientTo(Ext dividend, Ext divisor, int decimals);
+
 } // namespace zarvo

@@ -15,8 +15,8 @@ TEST_F(CalculationTest, ProfileHeightAndTheResultsRow) {
         // Below zmin the profile is taken at zmin, the height column shows h.
         {{{"h_Edit", "6.0"}}, {"6", "1.17", "0.54", "0.43", "0.43", "0.5", "0.51"}},
         {{{"h_Edit", "10"}}, {"10", "1.17", "0.54", "0.43", "0.43", "0.5", "0.54"}},
-        // No upper limit.
-        {{{"h_Edit", "250"}}, {"250", "3.76", "1.29", "0.43", "0.18", "1.62", "6.06"}},
+        // No upper limit; h/d = 20.8 keeps cpe,D at 0.8.
+        {{{"h_Edit", "250"}}, {"250", "3.76", "1.29", "0.43", "0.18", "1.62", "1.78"}},
         // cdir and cseason enter qb squared: vb = 23.607.
         {{{"cdir_Edit", "0.9"}}, {"6", "1.17", "0.54", "0.35", "0.43", "0.41", "0.42"}},
         {{{"cseason_Edit", "0.9"}}, {"6", "1.17", "0.54", "0.35", "0.43", "0.41", "0.42"}},

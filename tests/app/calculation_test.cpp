@@ -14,22 +14,23 @@ const Texts kWind0Walls = merged({kWind0Geometry,
                                    {"zoneC_Edit", "-0.1"},
                                    {"zoneE_Edit", "-0.035"}}});
 
-// The plan turned: b = 12, d = 30, e = 12, case 1 on page "Fasade90".
+// The plan turned: b = 12, d = 30, e = 12, case 1 on page "Fasade90"; h/d
+// = 0.2 takes the coefficients of 0.25, D 0.7 and E -0.3.
 const Texts kWind90Walls = merged({kWind90Geometry,
                                    {{"hd_Edit", "0.2"},
                                     {"zoneA90_Edit", "-0.45"},
                                     {"zoneB90_Edit", "-0.25"},
                                     {"zoneC90_Edit", "-0.1"},
-                                    {"zoneE90_Edit", "0.005"}}});
+                                    {"zoneE90_Edit", "0"}}});
 
 const Texts kFlatRoofParts{{"e050_Edit", "6"},  {"e0501_Edit", "6"},  {"e025_Edit", "3"},
                            {"e0251_Edit", "3"}, {"e010_Edit", "1.2"}, {"e0101_Edit", "1.2"}};
 
 using Row7 = std::vector<std::string>;
 const Row7 kWind0Results{"6", "1.17", "0.54", "0.43", "0.43", "0.5", "0.51"};
-const Row7 kWind90Results{"6", "1.17", "0.54", "0.43", "0.43", "0.5", "0.49"};
+const Row7 kWind90Results{"6", "1.17", "0.54", "0.43", "0.43", "0.5", "0.5"};
 const std::vector<std::string> kWind0WallRow{"-1.2", "-0.8", "-0.5", "0.73", "-0.37"};
-const std::vector<std::string> kWind90WallRow{"-1.2", "-0.8", "-0.5", "0.69", "-0.29"};
+const std::vector<std::string> kWind90WallRow{"-1.2", "-0.8", "-0.5", "0.7", "-0.3"};
 
 struct GoldenCase {
     const char* name; // test name
@@ -70,7 +71,7 @@ const GoldenCase kGolden[] = {
               {"zoneI90_Edit", "0.25"}}}),
      kWind90Results,
      kWind90WallRow,
-     {"-0.45", "-0.25", "-0.1", "0.49", "0.005", "-0.75", "-0.45", "-0.2", "0.25", "0"}},
+     {"-0.45", "-0.25", "-0.1", "0.5", "0", "-0.75", "-0.45", "-0.2", "0.25", "0"}},
     {"Duopitch0",
      2,
      {},
@@ -122,7 +123,7 @@ const GoldenCase kGolden[] = {
               {"I90_Edit", "-0.05"}}}),
      kWind90Results,
      kWind90WallRow,
-     {"-0.45", "-0.25", "-0.1", "0.49", "0.005", "-0.3", "-0.25", "0", "-0.05", "0"}},
+     {"-0.45", "-0.25", "-0.1", "0.5", "0", "-0.3", "-0.25", "0", "-0.05", "0"}},
     {"Monopitch0",
      4,
      {},
@@ -174,7 +175,7 @@ const GoldenCase kGolden[] = {
               {"zI90_Edit", "-0.1"}}}),
      kWind90Results,
      kWind90WallRow,
-     {"-0.45", "-0.25", "-0.1", "0.49", "0.005", "-0.9", "-0.75", "-0.15", "-0.1", "0"}},
+     {"-0.45", "-0.25", "-0.1", "0.5", "0", "-0.9", "-0.75", "-0.15", "-0.1", "0"}},
     // No walls, no e, no cpi (even one that is not a number); only the
     // canopy's own rows of the frame table.
     {"MonopitchCanopy",

@@ -195,11 +195,10 @@ TEST_F(CalculationTest, WallCoefficientsFromHeightOverDepth) {
         const char* cpeD;
         const char* cpeE;
     } cases[] = {
-        // d = 12: h/d = 1, 0.25, 2.5 and 5; the lines are not bounded.
-        {"12", "0.8", "-0.5"},
-        {"3", "0.7", "-0.3"},
-        {"30", "1", "-0.9"},
-        {"60", "1.33", "-1.57"},
+        // d = 12: h/d = 1, 0.25, 1/6, 2.5, 6 and 5; the values hold beyond
+        // 0.25 and 5, D stays 0.8 from 1 on.
+        {"12", "0.8", "-0.5"},  {"3", "0.7", "-0.3"},  {"2", "0.7", "-0.3"},
+        {"30", "0.8", "-0.58"}, {"72", "0.8", "-0.7"}, {"60", "0.8", "-0.7"},
     };
     form.schemeIndex = 2;
     setRow(form.StringGrid5, {"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1.0"});

@@ -59,20 +59,36 @@ TEST(WallExtents, CasesOnBothOrientations) {
     }
 }
 
-TEST(WallCoefficients, FollowTheLinesBeyondTheirEnds) {
+TEST(WallCoefficients, FollowHeightOverDepthBetweenItsBoundsAndHoldBeyond) {
     const struct {
         double h, d;
         double cpeD, cpeE;
     } cases[] = {
-        {6, 12, 0.73, -0.37}, {6, 30, 0.69, -0.29},  {12, 12, 0.8, -0.5},  {3, 12, 0.7, -0.3},
-        {30, 12, 1, -0.9},    {60, 12, 1.33, -1.57}, {3, 30, 0.68, -0.26},
+        // r <= 0.25: the values at 0.25.
+        {3, 30, 0.7, -0.3},
+        {6, 30, 0.7, -0.3},
+        {3, 12, 0.7, -0.3},
+        // 0.25 < r < 1: the lines through 0.25 and 1.
+        {4, 10, 0.72, -0.34},
+        {6, 12, 0.73, -0.37},
+        {9, 10, 0.79, -0.47},
+        // 1 <= r <= 5: D stays 0.8, E goes on to -0.7; exact halves go to the
+        // even neighbour (-0.525, -0.575, -0.625).
+        {12, 12, 0.8, -0.5},
+        {15, 10, 0.8, -0.52},
+        {30, 12, 0.8, -0.58},
+        {36, 12, 0.8, -0.6},
+        {35, 10, 0.8, -0.62},
+        {60, 12, 0.8, -0.7},
+        // r > 5: the values at 5.
+        {60, 10, 0.8, -0.7},
+        {100, 10, 0.8, -0.7},
     };
     for (const auto& c : cases) {
         const auto r = heightDepthRatio(c.h, c.d);
         EXPECT_EQ(windwardWallCoef(r), c.cpeD) << c.h << "/" << c.d;
         EXPECT_EQ(leewardWallCoef(r), c.cpeE) << c.h << "/" << c.d;
     }
-    EXPECT_EQ(numberText(windwardWallCoef(heightDepthRatio(30, 12))), "1");
 }
 
 TEST(HeightDepthRatio, ShowsTwoDecimalsAndRefusesAZeroDepth) {

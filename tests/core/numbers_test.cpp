@@ -70,6 +70,17 @@ TEST(RoundTo, ExtendedPrecisionDecidesNearTies) {
     EXPECT_EQ(zarvo::roundTo(wD2, 2), 0.26);
 }
 
+TEST(RoundQuotientTo, KeepsExactDecimalHalvesExact) {
+    // 2450 / 10000 = 0.245: dividing by 10000 and scaling by 100 after, or
+    // multiplying by a 0.0001 slightly too large, lands beside the half.
+    EXPECT_EQ(zarvo::roundQuotientTo(2450, 10000, 2), 0.24);
+    EXPECT_EQ(zarvo::roundQuotientTo(2550, 10000, 2), 0.26);
+    EXPECT_EQ(zarvo::roundQuotientTo(-10.5L, 20, 2), -0.52);
+    EXPECT_EQ(zarvo::roundQuotientTo(62.5L, 1000, 3), 0.062);
+    EXPECT_EQ(zarvo::roundQuotientTo(1, 3, 2), 0.33);
+    EXPECT_THROW(zarvo::roundQuotientTo(1, 0, 2), zarvo::MathError);
+}
+
 TEST(FloatingPointFaults, ReportedAsMessages) {
     const auto message = [](auto&& f) {
         try {
