@@ -36,7 +36,7 @@ double turbulenceIntensity(double kI, double co, Ext logRatio) {
 
 double basicPressure(double vb) {
     const Ext v = vb;
-    return roundTo(divide(0.625 * v * v, 1000.0), 2);
+    return roundQuotientTo(0.625 * v * v, 1000, 2);
 }
 
 double exposureFactor(double co, double cr, double Iv) {

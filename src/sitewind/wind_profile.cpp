@@ -42,7 +42,8 @@ ProfileRow profileRow(int height, const ProfileSite& site) {
     // z = z0 gives ln 1 = 0 here: "Floating point division by zero".
     row.Iv = roundTo(divide(kI, co * logRatio), 3);
     const Ext vb = site.vb;
-    row.qb = roundTo(divide(0.625 * vb * vb, 1000.0), 3);
+    // One division, so that an exact half stays one: 10 m/s gives 0.0625, 0.062.
+    row.qb = roundQuotientTo(0.625 * vb * vb, 1000, 3);
     const Ext cr = row.cr;
     row.ce = roundTo(cr * cr * co * co * (1.0 + 7.0 * static_cast<Ext>(row.Iv)), 3);
     // Above zmin a height of 0 m or less has no pressure; that needs a

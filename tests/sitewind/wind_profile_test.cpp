@@ -57,6 +57,12 @@ TEST(WindProfile, BelowZminTheIntegerPartOfZminIsUsed) {
               (Texts{"150", "1.339", "0.161", "0.43", "3.814", "1.64"}));
 }
 
+TEST(WindProfile, BasicPressureTakesExactHalvesToTheEvenNeighbour) {
+    // 0.625 * 10^2 / 1000 = 0.0625 and 0.625 * 2^2 / 1000 = 0.0025 exactly.
+    EXPECT_EQ(texts(profileRow(150, {0.2343, 1, 10, 10}))[3], "0.062");
+    EXPECT_EQ(texts(profileRow(150, {0.2343, 1, 10, 2}))[3], "0.002");
+}
+
 TEST(WindProfile, BasicVelocityIsNotRounded) {
     EXPECT_DOUBLE_EQ(zarvo::sitewind::profileBasicVelocity(26.23, 0.9, 1.1), 26.23 * 0.9 * 1.1);
     EXPECT_NE(zarvo::sitewind::profileBasicVelocity(26.23, 0.9, 1.1), 25.97);
