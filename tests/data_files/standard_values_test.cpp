@@ -111,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(Canopies, StandardValue,
                                          StandardCell{"canopy single fimax", "25°", "A", "2"},
                                          StandardCell{"canopy single fi0", "30°", "B", "-3.8"},
                                          StandardCell{"canopy single fi0", "10°", "C", "-2.1"},
-                                         // Sources disagree on this cell (-1.6 or -2.1); -1.6 fits
-                                         // the neighbouring pitches.
-                                         StandardCell{"canopy single fi1", "10°", "A", "-1.6"},
+                                         // The printed value; a transcription that repeats the
+                                         // neighbouring pitches' -1.6 is wrong.
+                                         StandardCell{"canopy single fi1", "10°", "A", "-2.1"},
+                                         StandardCell{"canopy single", "10° φ=1", "A", "-2.1"},
                                          StandardCell{"canopy single fi1", "15°", "C", "-3"},
                                          StandardCell{"canopy single", "20° φ=1", "B", "-2.9"},
                                          StandardCell{"canopy double fimax", "-20°", "D", "1.7"},
