@@ -22,9 +22,6 @@ constexpr std::array<std::string_view, 10> kZoneLetters{"A", "B", "C", "D", "E",
 
 TForm1::TForm1(Prompts& prompts, DataFolder& dataFolder)
     : Form("TForm1"), prompts_(prompts), dataFolder_(dataFolder) {
-    // The selector starts showing "III" with no item chosen, while z0, kr
-    // and zmin hold the texts of category IV.
-    ComboBox1.showTextWithoutItem("III");
     // The walls' zone D has a field that is never shown.
     zoneD_Edit.setVisible(false);
 }

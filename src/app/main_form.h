@@ -107,7 +107,7 @@ public:
     TextField vb0_Edit{*this, "vb0_Edit", "26.1"};
     TextField cseason_Edit{*this, "cseason_Edit", "1"};
     TextField cdir_Edit{*this, "cdir_Edit", "1"};
-    ComboBox ComboBox1{*this, "ComboBox1", {"0", "I", "II", "III", "IV"}, ""};
+    ComboBox ComboBox1{*this, "ComboBox1", {"0", "I", "II", "III", "IV"}, "IV"};
     TextField kr_Edit{*this, "kr_Edit", "0.2343", false};
     TextField z0_Edit{*this, "z0_Edit", "1"};
     TextField zmin_Edit{*this, "zmin_Edit", "10"};

@@ -13,10 +13,7 @@
 namespace zarvo {
 
 TWindHeightForm::TWindHeightForm(Prompts& prompts, const TForm1& mainForm)
-    : Form("TWindHeightForm"), prompts_(prompts), mainForm_(mainForm) {
-    // The selector starts as the main window's does: "III" shown, no item.
-    ComboBox1.showTextWithoutItem("III");
-}
+    : Form("TWindHeightForm"), prompts_(prompts), mainForm_(mainForm) {}
 
 void TWindHeightForm::FormCreate() {
     for (std::size_t r = 0; r < StringGrid.rows(); ++r) {

@@ -49,8 +49,8 @@ TEST_P(DoubleClick, CopiesTheCurrentRowIntoTheMainWindowAndCloses) {
               GetParam().mainFields);
     EXPECT_FALSE(cities.visible());
     // The terrain and every other input stay as they were.
-    EXPECT_EQ(main.ComboBox1.text(), "III");
-    EXPECT_EQ(main.ComboBox1.index(), -1);
+    EXPECT_EQ(main.ComboBox1.text(), "IV");
+    EXPECT_EQ(main.ComboBox1.index(), 4);
     EXPECT_EQ((Texts{main.z0_Edit.text(), main.kr_Edit.text(), main.zmin_Edit.text(),
                      main.cdir_Edit.text(), main.cseason_Edit.text(), main.h_Edit.text()}),
               (Texts{"1", "0.2343", "10", "1", "1", "6"}));

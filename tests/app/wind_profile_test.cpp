@@ -46,7 +46,7 @@ TEST_F(WindProfileWindow, CreationWritesTheHeightsAndCopiesTheMainWindow) {
     }
     EXPECT_EQ(profile.qb0_Edit.text(), "0.43");
     EXPECT_EQ(profile.z0_Edit.text(), "1");
-    EXPECT_EQ(profile.ComboBox1.index(), -1);
+    EXPECT_EQ(profile.ComboBox1.index(), 4);
     EXPECT_FALSE(profile.kr_Edit.enabled());
     EXPECT_FALSE(profile.visible());
 }
@@ -90,7 +90,7 @@ TEST_F(WindProfileWindow, ItsCategorySelectorLeavesTheMainWindowAlone) {
               (Texts{"0.05", "0.1900", "2"}));
     EXPECT_EQ((Texts{main.z0_Edit.text(), main.kr_Edit.text(), main.zmin_Edit.text()}),
               (Texts{"1", "0.2343", "10"}));
-    EXPECT_EQ(main.ComboBox1.index(), -1);
+    EXPECT_EQ(main.ComboBox1.index(), 4);
 }
 
 TEST_F(WindProfileWindow, WorkedExampleFillsTheGridAndTheRedLine) {

@@ -110,8 +110,8 @@ TEST_F(Cli, StartUpStateAsJson) {
     EXPECT_FALSE(field(doc, "TForm1", "kr_Edit")["enabled"].boolean());
     EXPECT_FALSE(field(doc, "TForm1", "zoneD_Edit")["visible"].boolean());
     EXPECT_EQ(field(doc, "TForm1", "CityLabel")["text"].string(), ".......");
-    EXPECT_EQ(main["choices"]["ComboBox1"]["index"].number(), -1);
-    EXPECT_EQ(main["choices"]["ComboBox1"]["text"].string(), "III");
+    EXPECT_EQ(main["choices"]["ComboBox1"]["index"].number(), 4);
+    EXPECT_EQ(main["choices"]["ComboBox1"]["text"].string(), "IV");
     EXPECT_EQ(main["choices"]["RadioGroup3"]["index"].number(), 0);
     EXPECT_FALSE(main["choices"]["RadioGroup1"]["enabled"].boolean());
     EXPECT_EQ(main["pages"]["Notebook"].string(), "3-W0");
@@ -363,7 +363,7 @@ TEST_F(Cli, PlainTextSummary) {
     for (const char* line :
          {"TForm1 (shown)\n", "  schemeIndex: 2\n",
           "  Edit1 = Избрана схема - Двускатен покрив 0 градуса\n",
-          "  kr_Edit = 0.2343 (disabled)\n", "  ComboBox1 = III [no item]\n",
+          "  kr_Edit = 0.2343 (disabled)\n", "  ComboBox1 = IV [IV (item 4)]\n",
           "  RadioGroup3: Max (item 0)\n", "  Notebook: page 3-W0\n",
           "  StringGrid1 (7 x 3, row 2):\n", "    height | Ce | cr | qb | Iv | qp    | zone\n",
           "    m      |    |    |    |    | kN/m2 | D\n", "  emin_Edit = 5\n",

@@ -112,7 +112,7 @@ TEST_F(CitiesWindowTest, DoubleClickOnATownFillsTheMainWindowAndCloses) {
     EXPECT_EQ(widget<QLineEdit>("qb0_Edit")->text(), QStringLiteral("0.60"));
     EXPECT_EQ(widget<QLabel>("CityLabel")->text(), QStringLiteral("Варна"));
     // The terrain and the building stay as they were.
-    EXPECT_EQ(widget<QComboBox>("ComboBox1")->currentText(), QStringLiteral("III"));
+    EXPECT_EQ(widget<QComboBox>("ComboBox1")->currentText(), QStringLiteral("IV"));
     EXPECT_EQ(model().z0_Edit.text(), "1");
     EXPECT_EQ(model().zmin_Edit.text(), "10");
     EXPECT_EQ(model().h_Edit.text(), "6");

@@ -67,8 +67,9 @@ TEST_F(MainWindowTest, ShowsTheStartUpState) {
     EXPECT_EQ(widget<QLineEdit>("Edit4")->text(), QStringLiteral("18"));
     EXPECT_EQ(widget<QLabel>("CityLabel")->text(), QStringLiteral("......."));
     auto* zone = widget<QComboBox>("ComboBox1");
-    EXPECT_EQ(zone->currentText(), QStringLiteral("III"));
-    EXPECT_EQ(zone->currentIndex(), -1);
+    // The category whose z0, kr and zmin the fields hold.
+    EXPECT_EQ(zone->currentText(), QStringLiteral("IV"));
+    EXPECT_EQ(zone->currentIndex(), 4);
     EXPECT_FALSE(widget<QLineEdit>("kr_Edit")->isEnabled());
     EXPECT_EQ(widget<QLineEdit>("Edit1")->text(),
               QStringLiteral("Избрана схема - Двускатен покрив 0 градуса"));

@@ -67,13 +67,13 @@ TEST_F(TerrainWindowTest, StripsDoNotChooseAndEscapeLeavesTheMainWindowAlone) {
         ASSERT_NE(strip, nullptr);
         QTest::mouseClick(strip, Qt::LeftButton);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(model().ComboBox1.index(), -1);
+        EXPECT_EQ(model().ComboBox1.index(), 4);
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     });
     EXPECT_FALSE(session().app.terrainForm().visible());
-    EXPECT_EQ(model().ComboBox1.text(), "III");
-    EXPECT_EQ(model().ComboBox1.index(), -1);
+    EXPECT_EQ(model().ComboBox1.text(), "IV");
+    EXPECT_EQ(model().ComboBox1.index(), 4);
     EXPECT_EQ(model().z0_Edit.text(), "1");
     EXPECT_EQ(model().kr_Edit.text(), "0.2343");
     EXPECT_EQ(model().zmin_Edit.text(), "10");

@@ -137,11 +137,10 @@ TEST_F(UserPathTest, EnterInTheSpacingAndZoneFieldsRunsTheCalculationToo) {
     EXPECT_EQ(shownCell("StringGrid1", 5, 2), QStringLiteral("0.5"));
     model().StringGrid1.clear();
     session().runner.refreshViews();
-    // Enter in the terrain selector calculates; it does not choose the
-    // item its text names (the start-up "III" stays without an item).
+    // Enter in the terrain selector calculates and keeps the chosen item.
     QTest::keyClick(widget<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(shownCell("StringGrid1", 5, 2), QStringLiteral("0.5"));
-    EXPECT_EQ(model().ComboBox1.index(), -1);
+    EXPECT_EQ(model().ComboBox1.index(), 4);
     EXPECT_EQ(model().z0_Edit.text(), "1");
 }
 

@@ -159,8 +159,8 @@ TEST_F(WindProfileWindowTest, OpensWithTheMainWindowsInputsAndItsOwnSelector) {
         EXPECT_TRUE(child<QLineEdit>(window, "vb0_Edit")->isReadOnly());
         EXPECT_FALSE(child<QLineEdit>(window, "kr_Edit")->isEnabled());
         EXPECT_EQ(child<QLabel>(window, "CityLabel")->text(), QStringLiteral("......."));
-        // The main selector has no item chosen at start-up: nothing shown.
-        EXPECT_EQ(child<QComboBox>(window, "ComboBox1")->currentText(), QString());
+        // The main window's category, IV at start-up.
+        EXPECT_EQ(child<QComboBox>(window, "ComboBox1")->currentText(), QStringLiteral("IV"));
         EXPECT_EQ(child<QCheckBox>(window, "CheckBox1")->text(),
                   QStringLiteral("Добави диаграма за сравнение"));
         EXPECT_EQ(shownRow(window, 0).constFirst(), QStringLiteral("150"));
