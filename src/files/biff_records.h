@@ -30,6 +30,15 @@ inline constexpr std::uint16_t kLabel = 0x0204;
 inline constexpr std::uint16_t kBoolErr = 0x0205;
 inline constexpr std::uint16_t kRk = 0x027E;
 inline constexpr std::uint16_t kFormat = 0x041E;
+inline constexpr std::uint16_t kString = 0x0207;
+inline constexpr std::uint16_t kShrFmla = 0x04BC;
+inline constexpr std::uint16_t kArray = 0x0221;
+inline constexpr std::uint16_t kTable = 0x0236;
+inline constexpr std::uint16_t kColInfo = 0x007D;
+inline constexpr std::uint16_t kDefColWidth = 0x0055;
+inline constexpr std::uint16_t kStandardWidth = 0x0099;
+inline constexpr std::uint16_t kRow = 0x0208;
+inline constexpr std::uint16_t kDefaultRowHeight = 0x0225;
 inline constexpr std::uint16_t kBof = 0x0809;
 } // namespace record
 
@@ -39,7 +48,26 @@ inline constexpr std::uint16_t kBiff8Version = 0x0600;
 inline constexpr std::uint16_t kGlobalsSubstream = 0x0005;
 inline constexpr std::uint16_t kWorksheetSubstream = 0x0010;
 
-// The largest record body of BIFF8, and the size of FreeXL's record buffer.
+// The records that put a value (or a blank) into a cell.
+inline bool isCellRecord(std::uint16_t type) {
+    switch (type) {
+    case record::kNumber:
+    case record::kRk:
+    case record::kMulRk:
+    case record::kBoolErr:
+    case record::kLabel:
+    case record::kLabelSst:
+    case record::kFormula:
+    case record::kBlank:
+    case record::kMulBlank:
+    case record::kRString:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The largest record body of BIFF8.
 inline constexpr std::size_t kMaxRecordBody = 8224;
 inline constexpr std::size_t kRecordHeaderSize = 4;
 

@@ -1,9 +1,9 @@
-// The single-stream compound file written for FreeXL: read back by our own
-// checked reader and by libgsf, at the sizes where its tables change shape
+// The single-stream compound file the reader's tests write: read back by
+// the program's checked reader and by libgsf, at the sizes where its tables change shape
 // (in the mini stream, one FAT sector, several, more than the header's 109
 // places), and refused for what it does not write.
+#include "compound_file_writer.h"
 #include "files/compound_file_reader.h"
-#include "files/compound_file_writer.h"
 #include "files/ole2_container.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // program would write.
 #pragma once
 
-#include "files/compound_file_writer.h"
+#include "compound_file_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Workbooks no spreadsheet program writes: built record by record, and
-// mutated from the fixtures. FreeXL trusts what it reads; the reader must
-// refuse, with a FileError, whatever would make it read out of bounds,
-// allocate without measure, loop for long, or lose a text without a word.
+// mutated from the fixtures. The reader must refuse, with a FileError,
+// whatever would make it read out of bounds, allocate without measure, loop
+// for long, or lose a text without a word, and read the rest safely.
 #include "files/xls_reader.h"
 
 #include "core/errors.h"
@@ -52,8 +52,9 @@ Bytes withOffsetOfFirstSheetMoved() {
 }
 
 // A shared text whose characters fill the SST record and run over two
-// CONTINUE records.
-Bytes textOverThreeRecords() {
+// CONTINUE records, each opening with the flags byte of its characters;
+// `lastChars` of them in the last record.
+Bytes textOverThreeRecords(std::size_t lastChars) {
     Bytes sst;
     put32(sst, 1);
     put32(sst, 1);
@@ -62,9 +63,15 @@ Bytes textOverThreeRecords() {
     sst.resize(8224, 'a');
     Bytes more(1 + 1, 'b');
     more[0] = 0;
-    return oneSheet(
-        join({record(0x00FC, sst), record(0x003C, more), record(0x003C, Bytes(100, 0))}),
-        join({dimensions(1, 1), labelSst(0, 0, 0)}));
+    Bytes last(1 + lastChars, 'c');
+    last[0] = 0;
+    return oneSheet(join({record(0x00FC, sst), record(0x003C, more), record(0x003C, last)}),
+                    join({dimensions(1, 1), labelSst(0, 0, 0)}));
+}
+
+// 8213 characters fill the SST record after its header.
+std::string textReadOverThreeRecords() {
+    return std::string(8213, 'a') + "b" + std::string(9000 - 8214, 'c');
 }
 
 // A two-byte-character text split after an odd number of its bytes.
@@ -184,18 +191,18 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::vector<StreamCase> refusedStreams() {
     return {
-        // FreeXL would allocate 16 bytes for each of the claimed cells.
+        // Each claimed place is marked while the cells are read.
         StreamCase{"SheetClaimingAllCellsOfExcel",
                    oneSheet({}, join({dimensions(65536, 256), number(0, 0, 1)})), "too large"},
         StreamCase{"CellOutsideDimensions", oneSheet({}, join({dimensions(1, 1), number(5, 0, 1)})),
                    "outside the sheet's DIMENSIONS"},
-        // FreeXL would drop the cell without a word.
+        // Spreadsheets drop or misplace such cells.
         StreamCase{"CellBeforeDimensions", oneSheet({}, join({number(0, 0, 1), dimensions(1, 1)})),
                    "comes before the sheet's DIMENSIONS"},
         StreamCase{"NoDimensions", oneSheet({}, number(0, 0, 1)), "comes before"},
         StreamCase{"TwoDimensions", oneSheet({}, join({dimensions(1, 1), dimensions(1, 1)})),
                    "two DIMENSIONS"},
-        // FreeXL would leak the first cell's text.
+        // Which of the two the sheet shows cannot be told.
         StreamCase{"TwoCellsInOnePlace",
                    oneSheet({}, join({dimensions(1, 1), label(0, 0, "a"), label(0, 0, "b")})),
                    "two cells stand in one place"},
@@ -215,11 +222,10 @@ std::vector<StreamCase> refusedStreams() {
                                    }()),
                             dimensions(1, 1)),
                    "fewer texts than it announces"},
-        StreamCase{"TextOverThreeRecords", textOverThreeRecords(), "more than two records"},
+        StreamCase{"TextStoppingShortInItsThirdRecord", textOverThreeRecords(99),
+                   "shorter than its content"},
         StreamCase{"TextSplitInsideACharacter", textSplitInsideACharacter(), "inside a character"},
-        StreamCase{"EmptySharedText", oneSheet(record(0x00FC, sstBody({""})), dimensions(1, 1)),
-                   "a shared text is empty"},
-        // FreeXL would copy 200 characters from a record of 3.
+        // 200 characters claimed in a record of 3.
         StreamCase{"LabelLongerThanItsRecord",
                    oneSheet({}, join({dimensions(1, 1),
                                       [] {
@@ -232,29 +238,8 @@ std::vector<StreamCase> refusedStreams() {
                    join({withoutLast(oneSheet({}, dimensions(1, 1)), 4), // the sheet's EOF
                          {0x03, 0x02, 0x64, 0x00, 1, 2, 3}}),
                    "runs past the end"},
-        // FreeXL would take it for the end of the stream and drop the cell.
-        StreamCase{"EmptyRecordOfTypeZero",
-                   oneSheet({}, join({dimensions(1, 1), record(0, {}), number(0, 0, 1)})),
-                   "an empty record stands inside the workbook"},
         StreamCase{"NumberThatIsNoNumber",
                    oneSheet({}, join({dimensions(1, 1), number(0, 0, kNaN)})), "no valid number"},
-        // FreeXL would step a day at a time to the year 2.7 million.
-        StreamCase{"DateFarInTheFuture",
-                   oneSheet(xf(14), join({dimensions(1, 1), number(0, 0, 1e9, 0)})),
-                   "too many dates"},
-        StreamCase{"ManyDates",
-                   oneSheet(xf(14),
-                            [] {
-                                Bytes sheet = dimensions(1000, 1);
-                                for (unsigned r = 0; r < 1000; ++r) {
-                                    append(sheet, number(r, 0, 2.9e5, 0));
-                                }
-                                return sheet;
-                            }()),
-                   "too many dates"},
-        // FreeXL keeps 8192 cell formats in a fixed array.
-        StreamCase{"TooManyCellFormats", oneSheet(manyCellFormats(8193), dimensions(0, 0)),
-                   "more than 8192 cell formats"},
         StreamCase{"SeveralCellsContradictingThemselves",
                    oneSheet({}, join({dimensions(1, 5), multipleRk(0, 0, 4, 2)})),
                    "contradicts itself"},
@@ -287,12 +272,12 @@ std::vector<StreamCase> readStreams() {
                    oneSheet({}, join({dimensions(1, 3), boolErr(0, 0, 1, false),
                                       boolErr(0, 1, 0, false), boolErr(0, 2, 7, true)})),
                    "",
-                   {{"TRUE", "FALSE", ""}}},
+                   {{"TRUE", "FALSE", "#DIV/0!"}}},
         StreamCase{"DateAndTime",
                    oneSheet(join({xf(14), xf(18)}),
                             join({dimensions(1, 2), number(0, 0, 45366, 0), number(0, 1, 0.5, 1)})),
                    "",
-                   {{"2024-03-15", "12:00:00"}}},
+                   {{"3/15/24", "12:00 PM"}}},
         StreamCase{"SharedTextsWithFormattingRuns", textsWithRuns(), "", {{"rich"}, {"split"}}},
         StreamCase{"SeveralNumbersInOneRecord",
                    oneSheet({}, join({dimensions(1, 3), multipleRk(0, 0, 2, 3)})),
@@ -323,7 +308,32 @@ std::vector<StreamCase> readStreams() {
                    }(),
                    "",
                    {{"0.19"}}},
-        StreamCase{"EmptySheet", oneSheet({}, dimensions(0, 0)), "", {}}};
+        StreamCase{"EmptySheet", oneSheet({}, dimensions(0, 0)), "", {}},
+        StreamCase{"TextOverThreeRecords", textOverThreeRecords(9000 - 8214), "", {{textReadOverThreeRecords()}}},
+        StreamCase{"EmptySharedText", oneSheet(record(0x00FC, sstBody({""})), dimensions(1, 1)), "", {}},
+        // Records of no known type are passed over, empty ones too.
+        StreamCase{"EmptyRecordOfTypeZero",
+                   oneSheet({}, join({dimensions(1, 1), record(0, {}), number(0, 0, 1)})),
+                   "",
+                   {{"1"}}},
+        // Dates are worked out at once, however far off: the year 2.7
+        // million is no calendar date for a sheet, and shows as a number.
+        StreamCase{"DateFarInTheFuture",
+                   oneSheet(xf(14), join({dimensions(1, 1), number(0, 0, 1e9, 0)})),
+                   "",
+                   {{"1000000000"}}},
+        StreamCase{"ManyDates",
+                   oneSheet(xf(14),
+                            [] {
+                                Bytes sheet = dimensions(1000, 1);
+                                for (unsigned r = 0; r < 1000; ++r) {
+                                    append(sheet, number(r, 0, 2.9e5, 0));
+                                }
+                                return sheet;
+                            }()),
+                   "",
+                   std::vector<std::vector<std::string>>(1000, {"12/27/93"})},
+        StreamCase{"ManyCellFormats", oneSheet(manyCellFormats(8193), dimensions(0, 0)), "", {}}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Read, CraftedStream, testing::ValuesIn(readStreams()), caseName);
@@ -401,7 +411,7 @@ TEST(XlsReaderMutations, NeverCrashNorThrowAnythingButFileError) {
             mutations.tryStream(flipped(stream, random, 1 + i % 3));
         }
     }
-    // Both outcomes met: the mutations reached FreeXL, and were refused too.
+    // Both outcomes met: the mutations were read, and refused too.
     EXPECT_GT(mutations.read(), 0);
     EXPECT_GT(mutations.refused(), 0);
 }

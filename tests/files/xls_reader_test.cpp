@@ -85,18 +85,18 @@ TEST_P(ReadsFixture, GivesTheFirstWorksheetsUsedRangeAsTexts) {
 
 // reader-mixed.xls (LibreOffice): Cyrillic texts; 0.19 shown as 0.1900;
 // column C and row 3 empty; a boolean TRUE, which LibreOffice stores as
-// the number 1 with a boolean format (formats are not applied); a date; a
-// formula =B2+1 (FreeXL gives no value for it); a text over 255 characters;
+// the number 1 in a format that shows it as 1 again; a date shown as
+// YYYY-MM-DD; a formula =B2+1 with its result; a text over 255 characters;
 // a formatted empty cell at F6, outside the used range; a second sheet that
-// must not be read.
+// must not be read. LibreOffice shows the same texts.
 INSTANTIATE_TEST_SUITE_P(
     MadeByOtherPrograms, ReadsFixture,
     testing::Values(FixtureCase{"reader-mixed.xls",
                                 [] {
                                     return Rows{{"Зона", "cpe,10", "", "α [°]", "Дата"},
-                                                {"0.19", "18", "", "-0.35", "2024-03-15"},
+                                                {"0.1900", "18", "", "-0.35", "2024-03-15"},
                                                 {},
-                                                {"26.23", "0.333333333333333", "", "1", ""},
+                                                {"26.23", "0.333333333333333", "", "1", "19"},
                                                 {longCyrillicText(), "Край"}};
                                 }},
                     FixtureCase{"reader-table-43x3.xls",
@@ -199,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "the workbook is damaged"},
         RefusalCase{"PasswordProtected", [](auto&) { return dataFile("reader-password.xls"); },
                     "the workbook is protected by a password"},
-        // Excel 95 as gnumeric writes it, with the code page of UTF-16,
-        // holds texts FreeXL cannot decode.
+        // Excel 95 as gnumeric writes it: one-byte texts said to be in the
+        // code page of UTF-16, their Cyrillic letters lost on writing.
         RefusalCase{"Excel95CodePage1200",
                     [](auto&) { return dataFile("reader-excel95-gnumeric.xls"); },
                     "cannot be read"},

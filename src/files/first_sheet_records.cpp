@@ -1,4 +1,4 @@
-#include "files/first_sheet_copy.h"
+#include "files/first_sheet_records.h"
 
 #include "files/biff_records.h"
 
@@ -13,7 +13,6 @@ constexpr std::uint8_t kWorksheetEntry = 0; // sheet type in a BOUNDSHEET record
 struct SheetEntry {
     std::uint32_t offset = 0; // of the sheet's BOF record
     std::uint8_t type = 0;
-    std::size_t record = 0; // index among the globals records
 };
 
 [[noreturn]] void throwPassword() {
@@ -41,11 +40,28 @@ Record openingBof(RecordCursor& cursor) {
     return bof;
 }
 
+// A record kept, or a CONTINUE record added to the record it carries on
+// (when that record was kept: not one of an embedded chart's).
+void keep(std::vector<SheetRecord>& records, const Record& r, bool afterKept) {
+    if (r.type != record::kContinue) {
+        records.push_back({r.type, r.body, {}});
+    } else if (afterKept && !records.empty()) {
+        records.back().continues.push_back(r.body);
+    }
+}
+
 } // namespace
 
-std::vector<std::uint8_t> copyGlobalsAndFirstWorksheet(ByteView stream) {
+ContinuedBytes SheetRecord::bytes() const {
+    std::vector<ByteView> parts{body};
+    parts.insert(parts.end(), continues.begin(), continues.end());
+    return ContinuedBytes(std::move(parts));
+}
+
+FirstSheetRecords firstSheetRecords(ByteView stream) {
     RecordCursor cursor(stream);
-    std::vector<Record> globals{openingBof(cursor)};
+    FirstSheetRecords result;
+    result.biff8 = readU16(openingBof(cursor).body, 0) == kBiff8Version;
     std::vector<SheetEntry> sheets;
     for (;;) {
         if (!cursor.hasNext()) {
@@ -58,14 +74,14 @@ std::vector<std::uint8_t> copyGlobalsAndFirstWorksheet(ByteView stream) {
         if (r.type == record::kBof) {
             throwDamaged("a sheet begins inside the workbook globals");
         }
-        if (r.type == record::kBoundSheet) {
-            requireBytes(r.body, 0, 6);
-            sheets.push_back({readU32(r.body, 0), readU8(r.body, 5), globals.size()});
-        }
-        globals.push_back(r);
         if (r.type == record::kEof) {
             break;
         }
+        if (r.type == record::kBoundSheet) {
+            requireBytes(r.body, 0, 6);
+            sheets.push_back({readU32(r.body, 0), readU8(r.body, 5)});
+        }
+        keep(result.globals, r, true);
     }
     const auto first = std::find_if(sheets.begin(), sheets.end(),
                                     [](const SheetEntry& s) { return s.type == kWorksheetEntry; });
@@ -77,7 +93,6 @@ std::vector<std::uint8_t> copyGlobalsAndFirstWorksheet(ByteView stream) {
     // Every listed sheet must start exactly where its entry says, one after
     // another; a sheet may hold nested substreams (embedded charts).
     std::vector<bool> found(sheets.size(), false);
-    std::vector<Record> worksheet;
     for (std::size_t foundCount = 0; foundCount < sheets.size(); ++foundCount) {
         if (!cursor.hasNext()) {
             throwDamaged("the workbook ends before all its sheets");
@@ -86,21 +101,19 @@ std::vector<std::uint8_t> copyGlobalsAndFirstWorksheet(ByteView stream) {
         if (bof.type != record::kBof) {
             throwDamaged("a record stands between two sheets");
         }
-        const auto entry = std::find_if(sheets.begin(), sheets.end(), [&](const SheetEntry& s) {
-            return s.offset == bof.offset && !found[static_cast<std::size_t>(&s - sheets.data())];
-        });
-        if (entry == sheets.end()) {
+        std::size_t index = 0;
+        while (index < sheets.size() && (sheets[index].offset != bof.offset || found[index])) {
+            ++index;
+        }
+        if (index == sheets.size()) {
             throwDamaged("a sheet is not listed in the workbook");
         }
-        const auto index = static_cast<std::size_t>(entry - sheets.begin());
         found[index] = true;
-        const bool keep = index == firstIndex;
-        if (keep) {
-            if (readU16(bof.body, 2) != kWorksheetSubstream) {
-                throwDamaged("the first worksheet's content is not a worksheet");
-            }
-            worksheet.push_back(bof);
+        const bool isFirst = index == firstIndex;
+        if (isFirst && readU16(bof.body, 2) != kWorksheetSubstream) {
+            throwDamaged("the first worksheet's content is not a worksheet");
         }
+        bool afterKept = false;
         for (int depth = 1; depth > 0;) {
             if (!cursor.hasNext()) {
                 throwDamaged("a sheet has no end");
@@ -109,48 +122,18 @@ std::vector<std::uint8_t> copyGlobalsAndFirstWorksheet(ByteView stream) {
             if (r.type == record::kFilePass) {
                 throwPassword();
             }
-            bool own = depth == 1;
+            const bool own = isFirst && depth == 1 && r.type != record::kBof;
             if (r.type == record::kBof) {
                 ++depth;
-                own = false;
             } else if (r.type == record::kEof) {
                 --depth;
-                own = depth == 0;
+            } else if (own) {
+                keep(result.worksheet, r, afterKept);
             }
-            if (keep && own) {
-                worksheet.push_back(r);
-            }
+            afterKept = own && r.type != record::kEof;
         }
     }
-
-    std::vector<std::uint8_t> copy;
-    copy.reserve(stream.size());
-    std::size_t entryAt = 0;
-    for (std::size_t i = 0; i < globals.size(); ++i) {
-        const bool otherSheetEntry = globals[i].type == record::kBoundSheet && i != first->record;
-        if (otherSheetEntry) {
-            continue;
-        }
-        if (i == first->record) {
-            entryAt = copy.size() + kRecordHeaderSize;
-        }
-        const ByteView bytes = globals[i].bytes(stream);
-        copy.insert(copy.end(), bytes.begin(), bytes.end());
-    }
-    const auto sheetOffset = static_cast<std::uint32_t>(copy.size());
-    // The first sheet's entry was copied above; its position field is set
-    // to where the sheet now starts.
-    if (copy.size() < entryAt + 4) {
-        throwDamaged("its first sheet has no entry");
-    }
-    for (std::size_t i = 0; i < 4; ++i) {
-        copy[entryAt + i] = static_cast<std::uint8_t>(sheetOffset >> (8 * i));
-    }
-    for (const Record& r : worksheet) {
-        const ByteView bytes = r.bytes(stream);
-        copy.insert(copy.end(), bytes.begin(), bytes.end());
-    }
-    return copy;
+    return result;
 }
 
 } // namespace zarvo::files::xlsread

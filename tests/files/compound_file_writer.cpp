@@ -1,4 +1,4 @@
-#include "files/compound_file_writer.h"
+#include "compound_file_writer.h"
 
 #include <algorithm>
 #include <array>

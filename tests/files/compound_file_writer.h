@@ -1,7 +1,6 @@
 // Writing a compound file (the container of .xls files) that holds a single
-// stream: the copy of a workbook handed to FreeXL. Written here rather than
-// through libgsf, so that reading a workbook needs no library loaded beyond
-// FreeXL.
+// stream: the reader's tests wrap the workbook streams they build record by
+// record in it, at every size where the container's tables change shape.
 #pragma once
 
 #include <cstdint>
