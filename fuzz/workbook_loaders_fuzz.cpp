@@ -10,19 +10,31 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
 
 using namespace zarvo;
 
+// Every cell's text (number formats, dates and formula results included)
+// is UTF-8, and there is a size for every column and row of the grid.
 void readerAlone(const std::filesystem::path& file) {
     fuzz::runExpectingUserErrorsOnly("reader", [&] {
-        const TextGrid grid = files::readFirstSheet(file);
+        const files::LoadedSheet sheet = files::readFirstWorksheet(file);
+        const TextGrid& grid = sheet.texts;
         for (std::size_t r = 0; r < grid.rows(); ++r) {
             for (std::size_t c = 0; c < grid.cols(); ++c) {
                 fuzz::checkUtf8("cell", grid.cell(c, r));
             }
+        }
+        if (sheet.sizes.columnWidths.size() != grid.cols() ||
+            sheet.sizes.rowHeights.size() != grid.rows()) {
+            std::fprintf(stderr, "reader: sizes for %zu columns and %zu rows of a %zu x %zu grid\n",
+                         sheet.sizes.columnWidths.size(), sheet.sizes.rowHeights.size(),
+                         grid.cols(), grid.rows());
+            std::abort();
         }
     });
 }

@@ -97,8 +97,10 @@ void TForm1::clearFrameTable() {
     }
 }
 
+// The table's column widths and row heights follow the file.
 void TForm1::loadDataTable(std::string_view fileName, Grid& grid) {
-    grid.assign(files::readFirstSheet(dataFolder_.file(fileName)));
+    files::LoadedSheet sheet = files::readFirstWorksheet(dataFolder_.file(fileName));
+    grid.assign(std::move(sheet.texts), std::move(sheet.sizes));
 }
 
 } // namespace zarvo

@@ -4,6 +4,7 @@
 // use the typed members.
 #pragma once
 
+#include "core/cell_sizes.h"
 #include "core/text_grid.h"
 
 #include <cstddef>
@@ -83,15 +84,20 @@ public:
             setCell(c, row, {});
         }
     }
-    // Takes the texts and the size of `grid` (a loaded worksheet).
-    void assign(TextGrid grid) {
+    // Takes the texts and the size of `grid` (a loaded worksheet), and the
+    // column widths and row heights the worksheet sets (none for a grid
+    // whose view keeps its own).
+    void assign(TextGrid grid, CellSizes sizes = {}) {
         cells_ = std::move(grid);
+        sizes_ = std::move(sizes);
         setRow(row_);
     }
     const TextGrid& texts() const { return cells_; }
+    const CellSizes& sizes() const { return sizes_; }
 
 private:
     TextGrid cells_;
+    CellSizes sizes_;
     std::size_t fixedCols_;
     std::size_t fixedRows_;
     std::size_t row_;

@@ -1,6 +1,7 @@
 #include "files/biff_text.h"
 
 #include <unicode/ucnv.h>
+#include <unicode/unistr.h>
 
 #include <string_view>
 
@@ -11,24 +12,6 @@ constexpr std::uint8_t kTwoByteChars = 0x01;
 constexpr std::uint8_t kHasExtension = 0x04;
 constexpr std::uint8_t kHasRuns = 0x08;
 constexpr std::size_t kRunBytes = 4;
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 // The ICU name of a Windows code page as the CODEPAGE record gives it.
 std::string converterName(std::uint16_t codePage) {
@@ -137,19 +120,7 @@ std::string readBiff8Text(ContinuedBytes& bytes, std::size_t count) {
 
 std::string utf8FromUtf16(const std::u16string& text) {
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t unit = text[i];
-        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
-            appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (text[i + 1] - 0xDC00));
-            ++i;
-        } else if (unit >= 0xD800 && unit < 0xE000) {
-            appendUtf8(out, 0xFFFD);
-        } else {
-            appendUtf8(out, unit);
-        }
-    }
+    icu::UnicodeString(text.data(), static_cast<std::int32_t>(text.size())).toUTF8String(out);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/grid_view.h"
 
+#include "ui/sheet_sizes.h"
+
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -87,6 +89,11 @@ void GridView::setCellSizes(std::vector<int> widths, int rowHeight) {
     spanLongHeaders();
 }
 
+void GridView::followSheetSizes() {
+    followsSheet_ = true;
+    applyCellSizes();
+}
+
 void GridView::setVerticalScrollBar(bool on) {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     applyCellSizes();
@@ -108,6 +115,29 @@ void GridView::applyCellSizes() {
         const auto i = std::min(static_cast<std::size_t>(col), widths_.size() - 1);
         setColumnWidth(col, widths_[i]);
     }
+    applySheetSizes();
+}
+
+void GridView::applySheetSizes() {
+    if (!followsSheet_) {
+        return;
+    }
+    const CellSizes& sizes = model_->grid().sizes();
+    const QFontMetrics metrics(font());
+    for (std::size_t col = 0; col < sizes.columnWidths.size(); ++col) {
+        if (const auto width = sizes.columnWidths[col]) {
+            setColumnWidth(static_cast<int>(col), columnPixels(*width, metrics));
+        }
+    }
+    // Rows a former table sized go back to the view's own height.
+    const std::size_t rows = std::max(sizes.rowHeights.size(), sheetSizes_.rowHeights.size());
+    for (std::size_t row = 0; row < rows && row < static_cast<std::size_t>(model_->rowCount());
+         ++row) {
+        const auto height = row < sizes.rowHeights.size() ? sizes.rowHeights[row] : std::nullopt;
+        setRowHeight(static_cast<int>(row),
+                     height ? rowPixels(*height, logicalDpiY()) : rowHeight_);
+    }
+    sheetSizes_ = sizes;
 }
 
 // A header text longer than its cell (a table's title, a long row label)
@@ -175,6 +205,9 @@ void GridView::showCurrentRow() {
 
 void GridView::refresh() {
     model_->refresh();
+    if (followsSheet_ && model_->grid().sizes() != sheetSizes_) {
+        applyCellSizes();
+    }
     spanLongHeaders();
     showCurrentRow();
 }

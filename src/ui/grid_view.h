@@ -29,6 +29,9 @@ public:
     // its cells instead.
     void setCellSizes(std::vector<int> widths, int rowHeight);
     void setVerticalScrollBar(bool on);
+    // Columns and rows the grid's loaded worksheet sizes take its sizes;
+    // the others keep those set above.
+    void followSheetSizes();
 
     // Shows the grid as the model holds it now, the current row included.
     void refresh() override;
@@ -39,6 +42,7 @@ protected:
 
 private:
     void applyCellSizes();
+    void applySheetSizes();
     void spanLongHeaders();
     int headerWidth(const QString& text);
     void showCurrentRow();
@@ -46,6 +50,8 @@ private:
     GridModel* model_;
     std::vector<int> widths_;
     int rowHeight_ = 22;
+    bool followsSheet_ = false;
+    CellSizes sheetSizes_; // as last applied
     // Every refresh works out the spans anew; the view is only told of a
     // change, and each header text is measured once.
     std::vector<QRect> spans_; // x = column, y = row, width = columns spanned

@@ -68,6 +68,7 @@ void MainWindow::buildRoofCoefficients() {
     GridView* view =
         addGrid(form_.StringGrid4, table, QRect(kLeft, 528, 475, 233), {215, 34, 42}, 20);
     view->setVerticalScrollBar(true);
+    view->followSheetSizes();
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     struct Item {
         const char* handler;

@@ -243,6 +243,30 @@ TEST_F(ParameterFile, AShortSheetEmptiesTheMissingFieldsAndTheNextSaveWritesAllT
     EXPECT_EQ(readFirstSheet(out), keysAndValues(kTyped));
 }
 
+// A parameter file edited in a spreadsheet: h is the formula =B12/2+2.5
+// (the roof angle 15 halved, plus 2.5), saved by gnumeric and again by
+// LibreOffice (tests/data/reader-make-cells-fixtures.sh). The field takes
+// the formula's last result and the calculation runs on it.
+class FormulaParameterFile : public ParameterFile,
+                             public testing::WithParamInterface<std::string> {};
+
+TEST_P(FormulaParameterFile, GivesTheFieldTheFormulasResultAndTheCalculationRuns) {
+    ASSERT_TRUE(read(fs::path(ZARVO_TEST_DATA_DIR) / GetParam())) << lastError();
+    EXPECT_EQ(parameterTexts(), (Texts{"0.39", "II", "24.98", "0.3", "0.95", "0.19", "1", "10",
+                                       "12.25", "36", "Велико Търново", "15"}));
+    ASSERT_TRUE(click(&TForm1::BitBtn9Click)) << lastError();
+    ASSERT_TRUE(click(&TForm1::BitBtn4Click)) << lastError();
+    // e = min(2h, b) with h = 10 and b = 36.
+    EXPECT_EQ(form.emin_Edit.text(), "20");
+}
+
+INSTANTIATE_TEST_SUITE_P(MadeBySpreadsheets, FormulaParameterFile,
+                         testing::Values("parameter-formula-gnumeric.xls",
+                                         "parameter-formula-libreoffice.xls"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param.substr(18, info.param.find('.') - 18);
+                         });
+
 struct UnreadableCase {
     const char* name;
     void (*make)(const fs::path& file);

@@ -36,29 +36,6 @@ void expectGrid(const TextGrid& grid, const Rows& rows) {
     }
 }
 
-// The CSV sources of two fixtures: comma-separated, fields in double quotes
-// where they hold commas.
-Rows csvRows(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    Rows rows;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::vector<std::string> row(1);
-        bool quoted = false;
-        for (const char c : line) {
-            if (c == '"') {
-                quoted = !quoted;
-            } else if (c == ',' && !quoted) {
-                row.emplace_back();
-            } else {
-                row.back() += c;
-            }
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 std::string longCyrillicText() {
     const std::string unit = "Дълъг текст за проверка на четенето: ";
     std::string text;

@@ -47,7 +47,7 @@ if [ "${2:-}" = "--package" ]; then
         grep -q " $file\$" <<<"$listing" || fail "$file is not in the package"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for library in libqt6widgets6 libfreexl1 libgsf-1-114; do
+    for library in libqt6widgets6 libicu libgsf-1-114; do
         grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
     done
 fi
