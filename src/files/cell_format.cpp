@@ -14,58 +14,48 @@ using Kind = FormatToken::Kind;
 // The built-in formats a workbook may use without a FORMAT record, in the
 // English form Excel writes them; ids without a format of their own are
 // General.
-constexpr std::array<std::string_view, 50> kBuiltIn{
-    "General",
-    "0",
-    "0.00",
-    "#,##0",
-    "#,##0.00",
-    "\"$\"#,##0_);(\"$\"#,##0)",
-    "\"$\"#,##0_);[Red](\"$\"#,##0)",
-    "\"$\"#,##0.00_);(\"$\"#,##0.00)",
-    "\"$\"#,##0.00_);[Red](\"$\"#,##0.00)",
-    "0%",
-    "0.00%",
-    "0.00E+00",
-    "# ?/?",
-    "# ?\?/??",
-    "m/d/yy",
-    "d-mmm-yy",
-    "d-mmm",
-    "mmm-yy",
-    "h:mm AM/PM",
-    "h:mm:ss AM/PM",
-    "h:mm",
-    "h:mm:ss",
-    "m/d/yy h:mm",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "General",
-    "#,##0_);(#,##0)",
-    "#,##0_);[Red](#,##0)",
-    "#,##0.00_);(#,##0.00)",
-    "#,##0.00_);[Red](#,##0.00)",
-    "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)",
-    "_(\"$\"* #,##0_);_(\"$\"* (#,##0);_(\"$\"* \"-\"_);_(@_)",
-    "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"?\?_);_(@_)",
-    "_(\"$\"* #,##0.00_);_(\"$\"* (#,##0.00);_(\"$\"* \"-\"?\?_);_(@_)",
-    "mm:ss",
-    "[h]:mm:ss",
-    "mm:ss.0",
-    "##0.0E+0",
-    "@",
+struct BuiltIn {
+    std::uint16_t id;
+    std::string_view code;
 };
+constexpr std::array<BuiltIn, 36> kBuiltIn{{
+    {0, "General"},
+    {1, "0"},
+    {2, "0.00"},
+    {3, "#,##0"},
+    {4, "#,##0.00"},
+    {5, "\"$\"#,##0_);(\"$\"#,##0)"},
+    {6, "\"$\"#,##0_);[Red](\"$\"#,##0)"},
+    {7, "\"$\"#,##0.00_);(\"$\"#,##0.00)"},
+    {8, "\"$\"#,##0.00_);[Red](\"$\"#,##0.00)"},
+    {9, "0%"},
+    {10, "0.00%"},
+    {11, "0.00E+00"},
+    {12, "# ?/?"},
+    {13, "# ?\?/??"},
+    {14, "m/d/yy"},
+    {15, "d-mmm-yy"},
+    {16, "d-mmm"},
+    {17, "mmm-yy"},
+    {18, "h:mm AM/PM"},
+    {19, "h:mm:ss AM/PM"},
+    {20, "h:mm"},
+    {21, "h:mm:ss"},
+    {22, "m/d/yy h:mm"},
+    {37, "#,##0_);(#,##0)"},
+    {38, "#,##0_);[Red](#,##0)"},
+    {39, "#,##0.00_);(#,##0.00)"},
+    {40, "#,##0.00_);[Red](#,##0.00)"},
+    {41, "_(* #,##0_);_(* (#,##0);_(* \"-\"_);_(@_)"},
+    {42, "_(\"$\"* #,##0_);_(\"$\"* (#,##0);_(\"$\"* \"-\"_);_(@_)"},
+    {43, "_(* #,##0.00_);_(* (#,##0.00);_(* \"-\"?\?_);_(@_)"},
+    {44, "_(\"$\"* #,##0.00_);_(\"$\"* (#,##0.00);_(\"$\"* \"-\"?\?_);_(@_)"},
+    {45, "mm:ss"},
+    {46, "[h]:mm:ss"},
+    {47, "mm:ss.0"},
+    {48, "##0.0E+0"},
+    {49, "@"},
+}};
 
 // Literals as they stand, the cell's text for @, `general` for General.
 std::string plainSection(const FormatSection& section, std::string_view general,
@@ -86,7 +76,12 @@ std::string plainSection(const FormatSection& section, std::string_view general,
 } // namespace
 
 std::string_view builtInFormatCode(std::uint16_t id) {
-    return id < kBuiltIn.size() ? kBuiltIn[id] : "General";
+    for (const BuiltIn& format : kBuiltIn) {
+        if (format.id == id) {
+            return format.code;
+        }
+    }
+    return "General";
 }
 
 CellFormat::CellFormat(std::string_view code) : sections_(parseFormatCode(code)) {

@@ -1,5 +1,7 @@
 #include "files/number_section.h"
 
+#include "core/number_text.h"
+
 #include <unicode/dcfmtsym.h>
 #include <unicode/decimfmt.h>
 
@@ -60,27 +62,29 @@ bool allZeroDigits(std::string_view text) {
 
 // Digits right-aligned into their placeholders: a missing digit shows as
 // 0, a space or nothing; the leftmost placeholder takes any digits left.
+// Built from the right, backwards, in one pass.
 std::string fillFromRight(const std::vector<FormatToken>& slots, std::string_view digits) {
-    std::string out;
+    std::string reversed;
     std::size_t left = digits.size();
     const std::size_t placeholders = countDigits(slots);
     std::size_t seen = 0;
     for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
         if (it->kind != Kind::Digit) {
-            out.insert(0, it->text);
+            reversed.append(it->text.rbegin(), it->text.rend());
             continue;
         }
         ++seen;
         if (seen == placeholders && left > 0) {
-            out.insert(0, digits.substr(0, left));
+            reversed.append(std::make_reverse_iterator(digits.begin() + static_cast<long>(left)),
+                            digits.rend());
             left = 0;
         } else if (left > 0) {
-            out.insert(out.begin(), digits[--left]);
+            reversed += digits[--left];
         } else if (it->text[0] != '#') {
-            out.insert(out.begin(), it->text[0] == '0' ? '0' : ' ');
+            reversed += it->text[0] == '0' ? '0' : ' ';
         }
     }
-    return out;
+    return std::string(reversed.rbegin(), reversed.rend());
 }
 
 // The best fraction of `value` (0 to 1) with a denominator up to `most`:
@@ -368,6 +372,11 @@ SectionText NumberSection::decimal(double value) const {
 
 SectionText NumberSection::fraction(double value) const {
     const bool hasWhole = !integer_.empty();
+    // No fraction of a size that only a whole number could show.
+    constexpr double kLargestPart = 1e12;
+    if (!hasWhole && value >= kLargestPart) {
+        return {numberText(value), false};
+    }
     double whole = hasWhole ? std::floor(value) : 0;
     const double part = value - whole;
     long long numerator = 0;

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fractions, ShowsNumber,
     testing::Values(FormatCase{1.5, "# ?/?", "1 1/2"}, FormatCase{0.3333, "# ?\?/??", "  1/3 "},
                     FormatCase{2, "# ?/?", "2    "}, FormatCase{0.5, "?/?", "1/2"},
-                    FormatCase{12, "0 ?/8", "12   "}, FormatCase{12.3, "# ?\?/16", "12  5/16"}));
+                    // Too large for a fraction alone: the number as General.
+                    FormatCase{2e12, "?/?", "2000000000000"}, FormatCase{12, "0 ?/8", "12   "},
+                    FormatCase{12.3, "# ?\?/16", "12  5/16"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SectionsAndLiterals, ShowsNumber,
@@ -88,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{5, "[>3]\"big\";\"small\"", "big"},
                     FormatCase{2, "[>3]\"big\";\"small\"", "small"},
                     FormatCase{5, "$#,##0.00", "$5.00"}, FormatCase{5, "\\$0", "$5"},
-                    FormatCase{5, "[$€-407] #,##0.00", "€ 5.00"}, FormatCase{5, "0 \"m\"", "5 m"}));
+                    FormatCase{5, "[$€-407] #,##0.00", "€ 5.00"}, FormatCase{5, "0 \"m\"", "5 m"},
+                    // Literals among the digits keep their places.
+                    FormatCase{12345, "00-000", "12-345"}, FormatCase{7, "00-000", "00-007"},
+                    FormatCase{1234567, "0-000", "1234-567"}));
 
 INSTANTIATE_TEST_SUITE_P(
     DatesAndTimes, ShowsNumber,
