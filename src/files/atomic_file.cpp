@@ -113,6 +113,11 @@ void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
     if (replacing && S_ISDIR(old.st_mode)) {
         fail(target, EISDIR);
     }
+    // The rename needs only the folder to be writable; a file its owner made
+    // read-only is refused here, as a plain open for writing would refuse it.
+    if (replacing && ::faccessat(AT_FDCWD, destination.c_str(), W_OK, AT_EACCESS) != 0) {
+        fail(target, errno);
+    }
 
     TemporaryFile temporary(folder, target);
     if (replacing && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0) {

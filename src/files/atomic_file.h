@@ -11,7 +11,8 @@ namespace zarvo::files {
 
 // Writes `bytes` as the whole content of `target`. A new file gets the
 // usual permissions (0666 less the umask), a replaced file keeps its mode;
-// a symbolic link stays a link and its target is replaced. Throws FileError
+// a symbolic link stays a link and its target is replaced. An existing file
+// the user may not write (read-only) is refused, not replaced. Throws FileError
 // ("Cannot write '<target>': <reason>"); then the temporary file is gone and
 // an existing target is as it was.
 void writeFileAtomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);

@@ -4,6 +4,7 @@
 #include "files/atomic_file.h"
 
 #include "core/errors.h"
+#include "unprivileged_child.h"
 #include "writer_test_support.h"
 
 #include <gtest/gtest.h>
@@ -94,18 +95,73 @@ TEST(AtomicFile, FolderInThePlaceOfTheFileIsReported) {
 }
 
 TEST(AtomicFile, ReadOnlyFolderLeavesTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root: folder permissions do not stop the write";
-    }
     TempFolder folder;
     const fs::path file = folder / "book.xls";
     writeBytes(file, "old");
+    giveToChildUser(folder.path());
+    giveToChildUser(file);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(messageOf(file, "new"), "Cannot write '" + file.string() + "': Permission denied");
+    EXPECT_EQ(runAsUnprivilegedUser([&] { return messageOf(file, "new"); }),
+              "Cannot write '" + file.string() + "': Permission denied");
     fs::permissions(folder.path(), fs::perms::owner_all);
     EXPECT_EQ(fileBytes(file), "old");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"book.xls"});
 }
+
+// An existing file, named directly or through a link, that the user made
+// read-only or left writable; the folder is writable either way.
+struct ExistingTarget {
+    const char* name;
+    mode_t mode;
+    bool throughLink;
+    bool refused;
+};
+
+void PrintTo(const ExistingTarget& target, std::ostream* os) {
+    *os << target.name;
+}
+
+class ReplacingAsTheOwner : public testing::TestWithParam<ExistingTarget> {};
+
+TEST_P(ReplacingAsTheOwner, AReadOnlyFileIsRefusedAndKeptByteForByte) {
+    const ExistingTarget& param = GetParam();
+    TempFolder folder;
+    const fs::path file = folder / "book.xls";
+    writeBytes(file, "old content");
+    ::chmod(file.c_str(), param.mode);
+    fs::path target = file;
+    if (param.throughLink) {
+        target = folder / "link.xls";
+        fs::create_symlink(file, target);
+        giveToChildUser(target);
+    }
+    giveToChildUser(folder.path());
+    giveToChildUser(file);
+
+    const std::string message =
+        runAsUnprivilegedUser([&] { return messageOf(target, "new content"); });
+    if (param.refused) {
+        EXPECT_EQ(message, "Cannot write '" + target.string() + "': Permission denied");
+        EXPECT_EQ(fileBytes(file), "old content");
+    } else {
+        EXPECT_EQ(message, "no error");
+        EXPECT_EQ(fileBytes(file), "new content");
+    }
+    EXPECT_EQ(modeOf(file), param.mode);
+    EXPECT_EQ(fs::is_symlink(target), param.throughLink);
+    EXPECT_EQ(folder.entries().size(), param.throughLink ? 2U : 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ReplacingAsTheOwner,
+                         testing::Values(ExistingTarget{"Writable", 0644, false, false},
+                                         ExistingTarget{"ReadOnly", 0444, false, true},
+                                         ExistingTarget{"OwnerReadOnlyOthersWritable", 0466, false,
+                                                        true},
+                                         ExistingTarget{"LinkToWritable", 0640, true, false},
+                                         ExistingTarget{"LinkToReadOnly", 0444, true, true}),
+                         [](const testing::TestParamInfo<ExistingTarget>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A file size limit makes the write fail half way, as a full disk does, even
 // for root.
