@@ -248,12 +248,19 @@ WorkbookStream CompoundFile::workbookStream() const {
 
 // Every entry reachable from the root: links inside the directory, each
 // entry reached once, names that fit their field, and every stream's
-// sectors inside the file.
+// sectors inside the file. The root has no siblings: libgsf walks its
+// sibling links too, builds what they reach with no parent and never frees
+// it, and drops such an entry from the tree if the root's child reaches it
+// as well.
 void CompoundFile::checkEveryEntry() const {
+    const ByteView root = entry(0);
+    if (readU32(root, kEntryLeftAt) != kNoEntry || readU32(root, kEntryRightAt) != kNoEntry) {
+        throwDamaged("its directory is broken");
+    }
     const std::size_t entryCount = directory_.size() / kEntrySize;
     std::vector<bool> seen(entryCount, false);
     seen[0] = true;
-    std::vector<std::uint32_t> pending{readU32(entry(0), kEntryChildAt)};
+    std::vector<std::uint32_t> pending{readU32(root, kEntryChildAt)};
     while (!pending.empty()) {
         const std::uint32_t id = pending.back();
         pending.pop_back();
