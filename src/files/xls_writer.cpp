@@ -27,10 +27,19 @@ biff8::Bytes readWholeFile(const std::filesystem::path& file) {
     if (fd < 0) {
         fail(errno);
     }
-    biff8::Bytes bytes;
-    std::uint8_t buffer[65536];
+    // Read straight into the result, sized by the file's size and a byte
+    // more, so that reading up to the end needs no growth; it grows should
+    // the file have grown meanwhile.
+    struct stat info {};
+    const std::size_t expected =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    biff8::Bytes bytes(expected + 1);
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (used == bytes.size()) {
+            bytes.resize(2 * bytes.size());
+        }
+        const ssize_t count = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (count == 0) {
             break;
         }
@@ -42,9 +51,10 @@ biff8::Bytes readWholeFile(const std::filesystem::path& file) {
             ::close(fd);
             fail(error);
         }
-        bytes.insert(bytes.end(), buffer, buffer + count);
+        used += static_cast<std::size_t>(count);
     }
     ::close(fd);
+    bytes.resize(used);
     return bytes;
 }
 
