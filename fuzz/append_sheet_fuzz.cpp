@@ -7,22 +7,12 @@
 #include "files/xls_writer.h"
 #include "fuzz_support.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
-
-namespace {
-
-std::vector<char> contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zarvo;
@@ -43,9 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     });
     if (!added) {
-        const std::vector<char> after = contents(file);
-        if (after.size() != size ||
-            !std::equal(after.begin(), after.end(), reinterpret_cast<const char*>(data))) {
+        const std::vector<std::uint8_t> after = fuzz::fileContents(file);
+        if (after.size() != size || !std::equal(after.begin(), after.end(), data)) {
             std::fprintf(stderr, "a refused file was changed\n");
             std::abort();
         }

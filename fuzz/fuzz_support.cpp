@@ -3,14 +3,16 @@
 #include "core/errors.h"
 #include "core/utf8.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zarvo::fuzz {
 
@@ -22,11 +24,24 @@ namespace {
     std::abort();
 }
 
+[[noreturn]] void failOn(const std::filesystem::path& file, std::string_view doing) {
+    fail(doing, file.string() + ": " + std::strerror(errno));
+}
+
+// Shared memory is a file system in memory on Linux; elsewhere, or when it
+// cannot be written, the usual temporary folder serves.
+std::filesystem::path baseFolder() {
+    const std::filesystem::path memory = "/dev/shm";
+    if (::access(memory.c_str(), W_OK | X_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
 struct Folder {
-    Folder()
-        : path(std::filesystem::temp_directory_path() /
-               ("zarvo-fuzz-" + std::to_string(static_cast<long>(::getpid())))) {
+    Folder() : path(baseFolder() / ("zarvo-fuzz-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path);
+        ::setenv("TMPDIR", path.c_str(), 1);
     }
     ~Folder() {
         std::error_code ignored;
@@ -45,13 +60,44 @@ const std::filesystem::path& workFolder() {
 std::filesystem::path writeInput(std::string_view name, const std::uint8_t* data,
                                  std::size_t size) {
     std::filesystem::path file = workFolder() / std::filesystem::path(std::string(name));
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.close();
-    if (!out) {
-        fail("writeInput", "cannot write " + file.string());
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failOn(file, "writeInput");
+    }
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t written = ::write(fd, data + done, size - done);
+        if (written < 0 && errno != EINTR) {
+            failOn(file, "writeInput");
+        }
+        done += written > 0 ? static_cast<std::size_t>(written) : 0;
+    }
+    if (::close(fd) != 0) {
+        failOn(file, "writeInput");
     }
     return file;
+}
+
+std::vector<std::uint8_t> fileContents(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        failOn(file, "fileContents");
+    }
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0 && errno != EINTR) {
+            failOn(file, "fileContents");
+        }
+        done += count > 0 ? static_cast<std::size_t>(count) : 0;
+    }
+    ::close(fd);
+    bytes.resize(done);
+    return bytes;
 }
 
 void runExpectingUserErrorsOnly(std::string_view what, const std::function<void()>& handler) {
