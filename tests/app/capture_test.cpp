@@ -13,6 +13,8 @@ namespace {
 
 using zarvo::TForm1;
 using zarvo::files::test::fileBytes;
+using zarvo::files::test::giveToChildUser;
+using zarvo::files::test::runAsUnprivilegedUser;
 using zarvo::files::test::writeBytes;
 using Texts = std::vector<std::string>;
 
@@ -114,13 +116,12 @@ TEST_F(Capture, APictureThatCannotBeTakenIsReportedAndOpensNoDialog) {
 class UnwritableCapture : public Capture, public testing::WithParamInterface<UnwritablePlace> {};
 
 TEST_P(UnwritableCapture, TheErrorNamesTheFileAndNothingIsWritten) {
-    if (!canFailHere(GetParam())) {
-        GTEST_SKIP() << "running as root: a read-only folder does not stop the write";
-    }
     const fs::path file = GetParam().file(folder);
     const auto entriesBefore = folder.entries();
-    EXPECT_FALSE(capture({file.string()}));
-    EXPECT_NE(lastError().find(file.string()), std::string::npos) << lastError();
+    giveToChildUser(folder.path());
+    const std::string error = runAsUnprivilegedUser(
+        [&] { return capture({file.string()}) ? std::string("written") : lastError(); });
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(folder.entries(), entriesBefore);
 }

@@ -10,6 +10,7 @@
 #include "files/xls_reader.h"
 #include "files/xls_writer.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,10 @@ using zarvo::files::readFirstSheet;
 using zarvo::files::test::crosscheck;
 using zarvo::files::test::expectSheet;
 using zarvo::files::test::fileBytes;
+using zarvo::files::test::giveToChildUser;
 using zarvo::files::test::gridOf;
 using zarvo::files::test::haveCrosscheck;
+using zarvo::files::test::runAsUnprivilegedUser;
 using zarvo::files::test::usedRegion;
 using zarvo::files::test::writeBytes;
 using Texts = std::vector<std::string>;
@@ -286,20 +289,29 @@ TEST_F(Exports, CancellingTheDialogWritesNothing) {
 class UnwritableExport : public Exports, public testing::WithParamInterface<UnwritablePlace> {};
 
 TEST_P(UnwritableExport, TheErrorNamesTheFileAndNothingIsWritten) {
-    if (!canFailHere(GetParam())) {
-        GTEST_SKIP() << "running as root: a read-only folder does not stop the write";
-    }
     frameRun(kMaxPressures, 0);
     const fs::path file = GetParam().file(folder);
     const auto entriesBefore = folder.entries();
+    giveToChildUser(folder.path());
 
-    EXPECT_FALSE(exportFrameTable({file.string()}));
-    EXPECT_NE(lastError().find(file.string()), std::string::npos) << lastError();
-    EXPECT_FALSE(saveComparison({file.string()}));
-    EXPECT_NE(lastError().find(file.string()), std::string::npos) << lastError();
-    EXPECT_FALSE(saveProfile({file.string()}));
-    EXPECT_NE(lastError().find(file.string()), std::string::npos) << lastError();
-    EXPECT_EQ(prompts.failureCount(), 3);
+    // Each export's error on a line of its own, then the number of errors.
+    const std::string errors = runAsUnprivilegedUser([&] {
+        std::string lines;
+        const auto failed = [&](bool written) {
+            lines += (written ? "written" : lastError()) + "\n";
+        };
+        failed(exportFrameTable({file.string()}));
+        failed(saveComparison({file.string()}));
+        failed(saveProfile({file.string()}));
+        return lines + std::to_string(prompts.failureCount());
+    });
+    std::istringstream lines(errors);
+    std::string error;
+    for (int i = 0; i < 3 && std::getline(lines, error); ++i) {
+        EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    }
+    std::getline(lines, error);
+    EXPECT_EQ(error, "3") << errors;
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(folder.entries(), entriesBefore);
 }

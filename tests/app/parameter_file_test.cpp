@@ -19,8 +19,10 @@ using zarvo::files::readFirstSheet;
 using zarvo::files::test::crosscheck;
 using zarvo::files::test::expectSheet;
 using zarvo::files::test::fileBytes;
+using zarvo::files::test::giveToChildUser;
 using zarvo::files::test::gridOf;
 using zarvo::files::test::haveCrosscheck;
+using zarvo::files::test::runAsUnprivilegedUser;
 using zarvo::files::test::writeBytes;
 using Texts = std::vector<std::string>;
 
@@ -318,14 +320,18 @@ class UnwritableParameterFile : public ParameterFile,
                                 public testing::WithParamInterface<UnwritablePlace> {};
 
 TEST_P(UnwritableParameterFile, TheErrorNamesTheFileAndNothingIsWritten) {
-    if (!canFailHere(GetParam())) {
-        GTEST_SKIP() << "running as root: a read-only folder does not stop the write";
-    }
     const fs::path file = GetParam().file(folder);
     const auto entriesBefore = folder.entries();
-    EXPECT_FALSE(save(file));
-    EXPECT_EQ(promptKinds(), (std::vector<Kind>{Kind::SaveDialog, Kind::Error}));
-    EXPECT_NE(lastError().find(file.string()), std::string::npos) << lastError();
+    giveToChildUser(folder.path());
+    const std::string error = runAsUnprivilegedUser([&] {
+        if (save(file)) {
+            return std::string("written");
+        }
+        return promptKinds() == std::vector<Kind>{Kind::SaveDialog, Kind::Error}
+                   ? lastError()
+                   : std::string("not a dialog then an error");
+    });
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(folder.entries(), entriesBefore);
 }

@@ -4,6 +4,7 @@
 // would.
 #pragma once
 
+#include "../files/unprivileged_child.h"
 #include "../files/writer_test_support.h"
 #include "app/data_folder.h"
 #include "app/frame_form.h"
@@ -21,8 +22,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace save_read_test {
 
@@ -111,12 +110,12 @@ inline std::string defaultNameCase(const testing::TestParamInfo<DefaultName>& in
     return "Button" + std::to_string(info.param.button);
 }
 
-// Places where a write fails; the read-only folder stops only a user that
-// its mode applies to (not root).
+// Places where a write fails. The read-only folder stops only a user that
+// its mode applies to, not root: the writes there run as such a user (see
+// unprivileged_child.h), in a test folder handed to that user.
 struct UnwritablePlace {
     const char* name;
     fs::path (*file)(const TempFolder& folder);
-    bool stoppedByModeOnly; // root writes there all the same
 };
 
 inline void PrintTo(const UnwritablePlace& place, std::ostream* os) {
@@ -134,19 +133,15 @@ inline fs::path underAFile(const TempFolder& folder) {
 
 inline fs::path inReadOnlyFolder(const TempFolder& folder) {
     fs::create_directory(folder / "locked");
+    zarvo::files::test::giveToChildUser(folder / "locked");
     fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
     return folder / "locked" / "out.xls";
 }
 
-// Whether the test can make a write fail there; otherwise it skips.
-inline bool canFailHere(const UnwritablePlace& place) {
-    return !place.stoppedByModeOnly || ::geteuid() != 0;
-}
-
 inline const std::vector<UnwritablePlace> kUnwritablePlaces{
-    {"MissingFolder", inMissingFolder, false},
-    {"ParentIsAFile", underAFile, false},
-    {"ReadOnlyFolder", inReadOnlyFolder, true},
+    {"MissingFolder", inMissingFolder},
+    {"ParentIsAFile", underAFile},
+    {"ReadOnlyFolder", inReadOnlyFolder},
 };
 
 } // namespace save_read_test
