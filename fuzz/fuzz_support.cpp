@@ -31,8 +31,8 @@ namespace {
 // Shared memory is a file system in memory on Linux; elsewhere, or when it
 // cannot be written, the usual temporary folder serves.
 std::filesystem::path baseFolder() {
-    const std::filesystem::path memory = "/dev/shm";
-    if (::access(memory.c_str(), W_OK | X_OK) == 0) {
+    constexpr const char* memory = "/dev/shm";
+    if (::access(memory, W_OK | X_OK) == 0) {
         return memory;
     }
     return std::filesystem::temp_directory_path();
