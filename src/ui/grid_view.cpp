@@ -63,6 +63,8 @@ GridView::GridView(Grid& grid, GridLook look, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+    // Tab goes on to the next widget of the window instead of the next cell.
+    setTabKeyNavigation(false);
     setEditTriggers(look.editable
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
@@ -219,6 +221,19 @@ void GridView::changeEvent(QEvent* event) {
         spanLongHeaders();
     }
     QTableView::changeEvent(event);
+}
+
+// The arrow keys, Home, End and the page keys move within the data cells:
+// a move that would land on a header cell stays at the edge of the data.
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    const Grid& grid = model_->grid();
+    const int firstRow = static_cast<int>(grid.fixedRows());
+    const int firstCol = static_cast<int>(grid.fixedCols());
+    if (!next.isValid() || model_->rowCount() <= firstRow || model_->columnCount() <= firstCol) {
+        return {};
+    }
+    return model_->index(std::max(next.row(), firstRow), std::max(next.column(), firstCol));
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {
