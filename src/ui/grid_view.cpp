@@ -82,6 +82,10 @@ GridView::GridView(Grid& grid, GridLook look, QWidget* parent)
         applyCellSizes();
         spanLongHeaders();
     });
+    // Whether a header text needs the cells beside it depends on its
+    // column's width, which a table that fills its box learns only once it
+    // is laid out: after the window has shown the model for the first time.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { spanLongHeaders(); });
 }
 
 void GridView::setCellSizes(std::vector<int> widths, int rowHeight) {
