@@ -46,7 +46,15 @@ bool ScriptedPrompts::confirm(std::string_view caption, std::string_view text, M
 std::optional<std::string> ScriptedPrompts::fileDialog(PromptRecord::Kind kind,
                                                        const FileDialogOptions& options) {
     std::string answer = nextAnswer("cancel");
-    const bool cancelled = answer == "cancel" || answer == "no" || answer.empty();
+    bool cancelled = answer == "cancel" || answer == "no" || answer.empty();
+    if (!cancelled && kind == PromptRecord::Kind::SaveDialog) {
+        // The dialog refuses a name in a missing folder with a box of its
+        // own; the script has no second try, so the dialog ends cancelled.
+        if (const auto refusal = missingFolderRefusal(answer)) {
+            message({}, *refusal, MessageIcon::Exclamation);
+            cancelled = true;
+        }
+    }
     records_.push_back({kind, {}, options.fileName, cancelled ? "cancel" : answer, step_});
     if (cancelled) {
         return std::nullopt;

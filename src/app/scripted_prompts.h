@@ -21,7 +21,10 @@ struct PromptRecord {
 
 class ScriptedPrompts : public Prompts {
 public:
-    // "yes", "no", "ok", "cancel" or a file path for a file dialog.
+    // "yes", "no", "ok", "cancel" or a file path for a file dialog. A save
+    // dialog refuses a file in a folder that is not there as the window's
+    // does, with a message box; having no other name to try, it then ends
+    // cancelled.
     void queueAnswer(std::string answer) { answers_.push_back(std::move(answer)); }
     void setStep(int step) { step_ = step; }
 

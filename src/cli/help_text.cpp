@@ -29,6 +29,9 @@ Steps:
   on the grid's current row. A handler that shows a window makes it visible
   in the state; closing hides it. A question with no queued answer is
   answered "no", a file dialog "cancel"; a message box is acknowledged.
+  A save dialog refuses a file path in a folder that does not exist, as
+  the window's dialog does: the refusal comes up as a message box and the
+  dialog ends as cancelled.
   A handler's error ends that handler only: the next steps still run, as
   the user's next click would. Closing the main window ends the program:
   the steps after it are not run.

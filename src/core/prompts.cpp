@@ -3,7 +3,9 @@
 #include "core/errors.h"
 
 #include <exception>
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 namespace zarvo {
 
@@ -21,6 +23,22 @@ bool runHandler(Prompts& prompts, const std::function<void()>& handler) {
         prompts.error(e.what());
     }
     return false;
+}
+
+std::optional<std::string> missingFolderRefusal(std::string_view path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(folder, error);
+    const bool missing = error == std::errc::no_such_file_or_directory ||
+                         error == std::errc::not_a_directory ||
+                         (!error && status.type() != std::filesystem::file_type::directory);
+    if (!missing) {
+        return std::nullopt;
+    }
+    return "Folder " + folder.string() + " does not exist.\nChoose an existing folder.";
 }
 
 } // namespace zarvo

@@ -39,4 +39,10 @@ public:
 // handler failed.
 bool runHandler(Prompts& prompts, const std::function<void()>& handler);
 
+// A save dialog takes a file name only in a folder that exists, and stays
+// open saying so otherwise: the message that refuses `path`, or nothing when
+// its folder is there (a bare name is in the current folder). A folder that
+// cannot be looked at is not refused: the writer then says why it fails.
+std::optional<std::string> missingFolderRefusal(std::string_view path);
+
 } // namespace zarvo

@@ -2,6 +2,7 @@
 
 #include "app/cities_form.h"
 #include "ui/grid_view.h"
+#include "ui/link_label.h"
 #include "ui/picture.h"
 
 #include <QDesktopServices>
@@ -134,14 +135,10 @@ void CitiesWindow::buildLinks() {
         {"GoogleGisMrrbLink", QStringLiteral("Google/Gis Mrrb"), searchAddress(), kPanelLeft + 110},
     };
     for (const Link& link : links) {
-        auto* label = new QLabel(this);
+        // What the link opens is the fixed address, whatever the label
+        // passes on.
+        auto* label = new LinkLabel(link.caption, this);
         label->setObjectName(QString::fromLatin1(link.name));
-        // The label's own text is the only thing in the link; what it opens is
-        // the fixed address, whatever the label passes on.
-        label->setText(QStringLiteral("<a href=\"#\">%1</a>").arg(link.caption.toHtmlEscaped()));
-        label->setTextFormat(Qt::RichText);
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-        label->setOpenExternalLinks(false);
         label->setToolTip(link.address.toString());
         label->setGeometry(link.left, linksTop, 110, 20);
         const QUrl address = link.address;

@@ -1,6 +1,38 @@
 #include "ui/field_binding.h"
 
+#include <QEvent>
+
 namespace zarvo::ui {
+
+namespace {
+
+// Tells whether a drop-down is being left. Leaving an editable drop-down
+// (Tab, a click elsewhere, its list opening) makes Qt pick the item its text
+// names, which is no choice of the user's.
+class LeavingWatch : public QObject {
+public:
+    explicit LeavingWatch(QComboBox& combo) : QObject(&combo) { combo.installEventFilter(this); }
+
+    bool leaving() const { return leaving_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusOut || leaving_) {
+            return QObject::eventFilter(watched, event);
+        }
+        // Delivered from here, so that the flag spans all that the
+        // drop-down does on losing the focus.
+        leaving_ = true;
+        watched->event(event);
+        leaving_ = false;
+        return true;
+    }
+
+private:
+    bool leaving_ = false;
+};
+
+} // namespace
 
 QString qtText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -42,7 +74,11 @@ ComboBoxBinding::ComboBoxBinding(QComboBox& combo, ComboBox& model,
     for (const std::string& item : model_.items()) {
         combo_.addItem(qtText(item));
     }
-    QObject::connect(&combo_, &QComboBox::activated, &combo_, [this, changed](int index) {
+    const auto* leaving = new LeavingWatch(combo_);
+    QObject::connect(&combo_, &QComboBox::activated, &combo_, [this, changed, leaving](int index) {
+        if (leaving->leaving()) {
+            return;
+        }
         model_.setIndex(index);
         changed();
     });

@@ -63,6 +63,8 @@ GridView::GridView(Grid& grid, GridLook look, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
+    // Tab goes on to the next widget of the window instead of the next cell.
+    setTabKeyNavigation(false);
     setEditTriggers(look.editable
                         ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
@@ -80,6 +82,10 @@ GridView::GridView(Grid& grid, GridLook look, QWidget* parent)
         applyCellSizes();
         spanLongHeaders();
     });
+    // Whether a header text needs the cells beside it depends on its
+    // column's width, which a table that fills its box learns only once it
+    // is laid out: after the window has shown the model for the first time.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { spanLongHeaders(); });
 }
 
 void GridView::setCellSizes(std::vector<int> widths, int rowHeight) {
@@ -219,6 +225,19 @@ void GridView::changeEvent(QEvent* event) {
         spanLongHeaders();
     }
     QTableView::changeEvent(event);
+}
+
+// The arrow keys, Home, End and the page keys move within the data cells:
+// a move that would land on a header cell stays at the edge of the data.
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    const Grid& grid = model_->grid();
+    const int firstRow = static_cast<int>(grid.fixedRows());
+    const int firstCol = static_cast<int>(grid.fixedCols());
+    if (!next.isValid() || model_->rowCount() <= firstRow || model_->columnCount() <= firstCol) {
+        return {};
+    }
+    return model_->index(std::max(next.row(), firstRow), std::max(next.column(), firstCol));
 }
 
 void GridView::mousePressEvent(QMouseEvent* event) {

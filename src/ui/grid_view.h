@@ -1,7 +1,9 @@
 // The one table view of every grid of the program: the grid's fixed rows and
 // columns drawn as bold header cells inside the table, fixed cell sizes, the
 // current row pushed into the model when the user moves to another row, and
-// typing pushed into the model with every key.
+// typing pushed into the model with every key. From the keyboard a grid is
+// one stop of the window's Tab chain: Tab leaves it, the arrow keys move
+// among its data cells, and a header cell never becomes the current cell.
 #pragma once
 
 #include "ui/field_binding.h"
@@ -37,6 +39,7 @@ public:
     void refresh() override;
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void mousePressEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 

@@ -68,6 +68,8 @@ private:
     void run(std::string_view handler);
     // Every edit field runs the calculation on Enter.
     void connectEnterToCalculation();
+    // Puts the fields the notebook pages have made into the Tab chain.
+    void chainSchemeFields(); // main_window_schemes.cpp
     void centreOnScreen();
 
     HandlerRunner& runner_;

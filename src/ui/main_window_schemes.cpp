@@ -4,9 +4,11 @@
 #include "ui/main_window.h"
 
 #include "ui/scheme_page.h"
+#include "ui/tab_chain.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace zarvo::ui {
@@ -44,10 +46,12 @@ void MainWindow::buildSchemeDisplay() {
             stack->addWidget(page);
             bind(*page);
         }
-        // A page makes its fields when it is first shown.
-        const auto buildShown = [stack] {
-            if (auto* page = qobject_cast<SchemePage*>(stack->currentWidget())) {
-                page->buildFields();
+        // A page makes its fields when it is first shown; they join the Tab
+        // chain then.
+        const auto buildShown = [this, stack] {
+            auto* page = qobject_cast<SchemePage*>(stack->currentWidget());
+            if (page != nullptr && page->buildFields()) {
+                chainSchemeFields();
             }
         };
         connect(stack, &QStackedWidget::currentChanged, this, buildShown);
@@ -57,6 +61,25 @@ void MainWindow::buildSchemeDisplay() {
     };
     notebook(form_.Notebook1, kFacadeNotebook);
     notebook(form_.Notebook, kRoofNotebook);
+}
+
+// The notebooks are read last, after the commands of the middle column: the
+// facade pages' fields, then the roof pages', page by page, each page's in
+// the order they are read on its sketch. The pages of each notebook make
+// their fields in the order the user shows them, each time at the end of
+// the window's chain, so the chain is laid anew.
+void MainWindow::chainSchemeFields() {
+    std::vector<QWidget*> chain{findChild<QPushButton*>(QStringLiteral("BitBtn2"))};
+    for (const PageControl* pages : {&form_.Notebook1, &form_.Notebook}) {
+        const auto* stack = findChild<QStackedWidget*>(qtText(pages->name()));
+        for (int i = 0; stack != nullptr && i < stack->count(); ++i) {
+            if (const auto* page = qobject_cast<SchemePage*>(stack->widget(i))) {
+                const std::vector<QWidget*> fields = page->fieldsInReadingOrder();
+                chain.insert(chain.end(), fields.begin(), fields.end());
+            }
+        }
+    }
+    chainTabOrder(chain);
 }
 
 } // namespace zarvo::ui

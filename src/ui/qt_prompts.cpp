@@ -33,10 +33,31 @@ QString captionOrName(std::string_view caption) {
     return caption.empty() ? QApplication::applicationName() : qtText(caption);
 }
 
+// The file dialog, which as a save dialog takes a name only in a folder
+// that exists: it stays open and says why. That check needs Qt's own dialog:
+// a platform's dialog has closed by the time the name reaches the program.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, AcceptMode mode) : QFileDialog(parent) {
+        setAcceptMode(mode);
+        setOption(DontUseNativeDialog, mode == AcceptSave);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && !files.isEmpty()) {
+            if (const auto refusal = missingFolderRefusal(files.constFirst().toStdString())) {
+                QMessageBox::warning(this, windowTitle(), qtText(*refusal));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 std::optional<std::string> runFileDialog(const FileDialogOptions& options,
                                          QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(QApplication::activeWindow());
-    dialog.setAcceptMode(mode);
+    FileDialog dialog(QApplication::activeWindow(), mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);

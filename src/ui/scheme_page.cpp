@@ -1,6 +1,7 @@
 #include "ui/scheme_page.h"
 
 #include "ui/colours.h"
+#include "ui/tab_chain.h"
 
 #include <QPainter>
 
@@ -17,9 +18,9 @@ SchemePage::SchemePage(std::string_view pageName, Form& form, QWidget* parent)
     setPalette(white);
 }
 
-void SchemePage::buildFields() {
+bool SchemePage::buildFields() {
     if (built_ || drawing_ == nullptr) {
-        return;
+        return false;
     }
     built_ = true;
     for (const FieldSpot& spot : drawing_->spots()) {
@@ -42,12 +43,25 @@ void SchemePage::buildFields() {
     }
     placeFields();
     refresh();
+    return true;
 }
 
 void SchemePage::refresh() {
     for (auto& binding : bindings_) {
         binding->refresh();
     }
+}
+
+std::vector<QWidget*> SchemePage::fieldsInReadingOrder() const {
+    std::vector<QRectF> boxes;
+    for (const PlacedField& placed : fields_) {
+        boxes.push_back(placed.box);
+    }
+    std::vector<QWidget*> ordered;
+    for (const std::size_t i : readingOrder(boxes)) {
+        ordered.push_back(fields_[i].edit);
+    }
+    return ordered;
 }
 
 QTransform SchemePage::drawingToPage() const {

@@ -26,10 +26,12 @@ public:
     SchemePage(std::string_view pageName, Form& form, QWidget* parent = nullptr);
 
     // Makes the page's fields, showing what the model holds, the first time
-    // it is called.
-    void buildFields();
+    // it is called; true when it made them now.
+    bool buildFields();
     // Shows what the model holds in the fields made so far.
     void refresh() override;
+    // The fields made so far, in the order they are read on the sketch.
+    std::vector<QWidget*> fieldsInReadingOrder() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -131,6 +131,19 @@ INSTANTIATE_TEST_SUITE_P(Places, UnwritableCapture, testing::ValuesIn(kUnwritabl
                              return std::string(info.param.name);
                          });
 
+class CaptureInAMissingFolder : public Capture,
+                                public testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(CaptureInAMissingFolder, TheDialogRefusesItAndNothingIsWritten) {
+    const fs::path file = GetParam().file(folder);
+    const auto entriesBefore = folder.entries();
+    EXPECT_TRUE(capture({file.string()}));
+    expectRefusedByTheDialog(file, 1, entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CaptureInAMissingFolder, testing::ValuesIn(kMissingFolders),
+                         placeName);
+
 class CaptureFileName : public Capture, public testing::WithParamInterface<DefaultName> {};
 
 TEST_P(CaptureFileName, TheSelectedSchemeNamesThePicture) {

@@ -321,5 +321,22 @@ INSTANTIATE_TEST_SUITE_P(Places, UnwritableExport, testing::ValuesIn(kUnwritable
                              return std::string(info.param.name);
                          });
 
+class ExportInAMissingFolder : public Exports,
+                               public testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(ExportInAMissingFolder, EveryDialogRefusesItAndNothingIsWritten) {
+    frameRun(kMaxPressures, 0);
+    profile.BitBtn4Click();
+    const fs::path file = GetParam().file(folder);
+    const auto entriesBefore = folder.entries();
+    EXPECT_TRUE(exportFrameTable({file.string()}));
+    EXPECT_TRUE(saveComparison({file.string()}));
+    EXPECT_TRUE(saveProfile({file.string()}));
+    expectRefusedByTheDialog(file, 3, entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ExportInAMissingFolder, testing::ValuesIn(kMissingFolders),
+                         placeName);
+
 } // namespace
 } // namespace save_read_test

@@ -341,5 +341,18 @@ INSTANTIATE_TEST_SUITE_P(Places, UnwritableParameterFile, testing::ValuesIn(kUnw
                              return std::string(info.param.name);
                          });
 
+class ParameterFileInAMissingFolder : public ParameterFile,
+                                      public testing::WithParamInterface<UnwritablePlace> {};
+
+TEST_P(ParameterFileInAMissingFolder, TheDialogRefusesItAndNothingIsWritten) {
+    const fs::path file = GetParam().file(folder);
+    const auto entriesBefore = folder.entries();
+    EXPECT_TRUE(save(file));
+    expectRefusedByTheDialog(file, 1, entriesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ParameterFileInAMissingFolder, testing::ValuesIn(kMissingFolders),
+                         placeName);
+
 } // namespace
 } // namespace save_read_test

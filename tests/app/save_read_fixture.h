@@ -80,6 +80,27 @@ protected:
         return "(no error)";
     }
 
+    // Each of `dialogs` save dialogs refused `file` with a box that names
+    // its folder and ended as cancelled; nothing was written.
+    void expectRefusedByTheDialog(const fs::path& file, int dialogs,
+                                  const std::vector<std::string>& entriesBefore) const {
+        std::vector<Kind> refusals;
+        for (int i = 0; i < dialogs; ++i) {
+            refusals.insert(refusals.end(), {Kind::Message, Kind::SaveDialog});
+        }
+        EXPECT_EQ(promptKinds(), refusals);
+        for (const zarvo::PromptRecord& record : prompts.records()) {
+            if (record.kind == Kind::Message) {
+                EXPECT_NE(record.text.find(file.parent_path().string()), std::string::npos)
+                    << record.text;
+            } else {
+                EXPECT_EQ(record.answer, "cancel");
+            }
+        }
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(folder.entries(), entriesBefore);
+    }
+
     std::vector<Kind> promptKinds() const {
         std::vector<Kind> kinds;
         for (const zarvo::PromptRecord& record : prompts.records()) {
@@ -138,10 +159,19 @@ inline fs::path inReadOnlyFolder(const TempFolder& folder) {
     return folder / "locked" / "out.xls";
 }
 
+// Places the save dialog lets through and the writer then fails on.
 inline const std::vector<UnwritablePlace> kUnwritablePlaces{
-    {"MissingFolder", inMissingFolder},
-    {"ParentIsAFile", underAFile},
     {"ReadOnlyFolder", inReadOnlyFolder},
 };
+
+// Names in a folder that is not there, which the save dialog refuses.
+inline const std::vector<UnwritablePlace> kMissingFolders{
+    {"MissingFolder", inMissingFolder},
+    {"ParentIsAFile", underAFile},
+};
+
+inline std::string placeName(const testing::TestParamInfo<UnwritablePlace>& info) {
+    return info.param.name;
+}
 
 } // namespace save_read_test

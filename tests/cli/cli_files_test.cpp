@@ -148,6 +148,25 @@ TEST_F(CliFiles, TheWindProfileGoesOutAs76RowsOfSix) {
               "[150.0, 1.174, 0.2, 0.43, 3.308, 1.422]\n");
 }
 
+// The driver's save dialog refuses a folder that is not there as the
+// window's does: the refusal is a message box, then the dialog is cancelled.
+TEST_F(CliFiles, ASaveIntoAMissingFolderIsRefusedByTheDialog) {
+    const fs::path file = folder_ / "missing" / "parameters.xls";
+    const ProcessResult result =
+        run({"--answer", file.string(), "--do", "TForm1::AdvToolBarButton17Click"});
+    EXPECT_EQ(result.exitStatus, 1);
+    const JsonValue doc = parsed(result);
+    ASSERT_EQ(doc["messages"].array().size(), 2U);
+    EXPECT_EQ(doc["messages"][0]["kind"].string(), "message");
+    EXPECT_EQ(doc["messages"][0]["text"].string(),
+              "Folder " + (folder_ / "missing").string() +
+                  " does not exist.\nChoose an existing folder.");
+    EXPECT_EQ(doc["messages"][0]["step"].number(), 2); // the --do
+    EXPECT_EQ(doc["messages"][1]["kind"].string(), "save-dialog");
+    EXPECT_EQ(doc["messages"][1]["answer"].string(), "cancel");
+    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+}
+
 TEST_F(CliFiles, TheCaptureNeedsADisplay) {
     const std::string file = (folder_ / "записка.jpg").string();
     const ProcessResult result = run({"--answer", file, "--do", "TForm1::AdvToolBarButton12Click"});

@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <vector>
+
 namespace zarvo::ui::testing {
 namespace {
 
@@ -126,6 +128,28 @@ TEST_F(GridViewTest, FrameTablePopUpSavesAndClears) {
     actions[2]->trigger();
     EXPECT_TRUE(shownCell("StringGrid10", 1, 1).isEmpty());
     EXPECT_EQ(shownCell("StringGrid10", 0, 1), QStringLiteral("A"));
+}
+
+// The results table's header texts stand in their own cells at start-up,
+// as after a scheme choice: "m" fits its column once the columns have
+// their widths, and the window is laid out before it is seen.
+TEST_F(GridViewTest, ResultsHeadersAtStartUpAsAfterASchemeChoice) {
+    auto* results = widget<QTableView>("StringGrid1");
+    const auto spans = [results] {
+        std::vector<int> spans;
+        for (int row = 0; row < 2; ++row) {
+            for (int col = 0; col < results->model()->columnCount(); ++col) {
+                spans.push_back(results->columnSpan(row, col));
+            }
+        }
+        return spans;
+    };
+    const std::vector<int> atStartUp = spans();
+    EXPECT_EQ(shownCell("StringGrid1", 0, 1), QStringLiteral("m"));
+    EXPECT_EQ(results->columnSpan(1, 0), 1);
+    clickToolbarButton("AdvToolBarButton1");
+    EXPECT_EQ(shownCell("StringGrid1", 0, 1), QStringLiteral("m"));
+    EXPECT_EQ(spans(), atStartUp);
 }
 
 // A long table title runs on over the empty cells beside it.

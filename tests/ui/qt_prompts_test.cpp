@@ -3,7 +3,11 @@
 #include "gui_fixture.h"
 #include "ui/qt_prompts.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace zarvo::ui::testing {
 namespace {
@@ -80,6 +84,64 @@ TEST_F(QtPromptsTest, SaveDialogPresetsNameFilterAndSuffix) {
     const auto path = prompts.saveFileName(options);
     ASSERT_TRUE(path.has_value());
     EXPECT_EQ(QString::fromStdString(*path), chosen + QStringLiteral(".xls"));
+}
+
+// A name in a folder that is not there is refused inside the dialog: a box
+// names the folder, and the dialog stays open for another name.
+TEST_F(QtPromptsTest, SaveDialogRefusesAFolderThatIsNotThereAndStaysOpen) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath(QStringLiteral("missing/frame loads.xls"));
+    const QString chosen = folder.filePath(QStringLiteral("frame loads.xls"));
+    SeenDialog refusal;
+    bool openAfterRefusal = false;
+    dialogs.answerNextFileDialog([&](QFileDialog& dialog) {
+        // Typed as a name under the folder shown.
+        dialog.setDirectory(folder.path());
+        dialog.selectFile(QStringLiteral("missing/frame loads.xls"));
+        EXPECT_EQ(dialog.selectedFiles(), QStringList{missing});
+        // The box comes up inside the dialog's own loop, while the watcher
+        // is busy with the dialog.
+        QTimer::singleShot(0, &dialog, [&refusal] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                refusal = {box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+                box->accept();
+            }
+        });
+        static_cast<QDialog&>(dialog).accept();
+        openAfterRefusal = dialog.isVisible();
+        dialog.selectFile(chosen);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    FileDialogOptions options;
+    options.filter = "xls|*.xls";
+    options.defaultExt = "xls";
+    const auto path = prompts.saveFileName(options);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(refusal.text.toStdString(), *missingFolderRefusal(missing.toStdString()));
+    EXPECT_EQ(refusal.icon, QMessageBox::Warning);
+    EXPECT_EQ(refusal.buttons, QMessageBox::Ok);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(QString::fromStdString(*path), chosen);
+    EXPECT_FALSE(QDir(folder.filePath(QStringLiteral("missing"))).exists());
+}
+
+// An open dialog takes only a file that exists, which the dialog checks
+// itself.
+TEST_F(QtPromptsTest, OpenDialogIsNotTheRefusingKind) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString existing = folder.filePath(QStringLiteral("parameters.xls"));
+    QFile(existing).open(QIODevice::WriteOnly);
+    dialogs.answerNextFileDialog([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        dialog.selectFile(existing);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    const auto path = prompts.openFileName({});
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(QString::fromStdString(*path), existing);
 }
 
 TEST_F(QtPromptsTest, CancelledDialogGivesNothing) {
