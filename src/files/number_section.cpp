@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -271,6 +272,12 @@ void NumberSection::parseDecimal(const std::vector<FormatToken>& tokens) {
 NumberSection::~NumberSection() = default;
 
 SectionText NumberSection::format(double value) const {
+    // Percent signs can carry the largest values past what a double holds;
+    // such a value shows as General, without the format's literals, which
+    // would put a percent sign after a value not multiplied by 100.
+    if (!isFraction_ && !std::isfinite(value * scale_)) {
+        return {numberText(value), false};
+    }
     SectionText shown = isFraction_ ? fraction(value) : decimal(value * scale_);
     shown.text = literals(prefix_) + shown.text + literals(suffix_);
     return shown;
@@ -374,7 +381,8 @@ SectionText NumberSection::fraction(double value) const {
     out.allZero = whole == 0 && numerator == 0;
     std::string wholeText;
     if (hasWhole) {
-        char buffer[32];
+        // Every digit of the largest double (309) fits.
+        char buffer[std::numeric_limits<double>::max_exponent10 + 2];
         const auto end =
             std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0).ptr;
         wholeText.assign(buffer, end);
