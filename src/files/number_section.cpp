@@ -2,36 +2,17 @@
 
 #include "core/number_text.h"
 
-#include <unicode/dcfmtsym.h>
-#include <unicode/decimfmt.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <tuple>
+#include <utility>
 
 namespace zarvo::files::xlsread {
 namespace {
 
 using Kind = FormatToken::Kind;
-
-// The fixed symbols of every format: the locale of the user plays no part.
-std::unique_ptr<icu::DecimalFormat> makeFormat() {
-    UErrorCode status = U_ZERO_ERROR;
-    auto symbols = std::make_unique<icu::DecimalFormatSymbols>(icu::Locale::getRoot(), status);
-    using S = icu::DecimalFormatSymbols;
-    symbols->setSymbol(S::kDecimalSeparatorSymbol, u".");
-    symbols->setSymbol(S::kGroupingSeparatorSymbol, u",");
-    symbols->setSymbol(S::kMinusSignSymbol, u"-");
-    symbols->setSymbol(S::kPlusSignSymbol, u"+");
-    symbols->setSymbol(S::kExponentialSymbol, u"E");
-    auto format = std::make_unique<icu::DecimalFormat>(u"0", symbols.release(), status);
-    if (U_FAILURE(status)) {
-        throw std::runtime_error("ICU cannot make a number format");
-    }
-    format->setRoundingMode(icu::DecimalFormat::kRoundHalfUp);
-    format->setGroupingUsed(false);
-    return format;
-}
 
 // The value with the 15 significant digits a spreadsheet keeps, as a
 // decimal text ICU reads exactly.
@@ -145,7 +126,7 @@ std::string fractionPart(const std::vector<FormatToken>& slots, long long number
 
 } // namespace
 
-NumberSection::NumberSection(const FormatSection& section) : format_(makeFormat()) {
+NumberSection::NumberSection(const FormatSection& section) {
     const auto& tokens = section.tokens;
     const auto slash = std::find_if(tokens.begin(), tokens.end(),
                                     [](const FormatToken& t) { return t.kind == Kind::Slash; });
@@ -280,31 +261,30 @@ void NumberSection::parseDecimal(const std::vector<FormatToken>& tokens) {
             }
         }
     }
-    format_->setMinimumIntegerDigits(std::max(minInt, 1));
-    format_->setMaximumFractionDigits(static_cast<std::int32_t>(countDigits(decimals_)));
-    format_->setMinimumFractionDigits(minFrac);
+    layout_.minIntegerDigits = std::max(minInt, 1);
+    layout_.maxFractionDigits = static_cast<std::int32_t>(countDigits(decimals_));
+    layout_.minFractionDigits = minFrac;
+    layout_.grouping = grouping_ && !exponent_;
     exponentDigits_ = std::clamp<std::size_t>(exponentDigits, 1, 9);
     exponentStep_ = exponent_ ? std::clamp(maxInt, 1, 9) : 1;
-    format_->setGroupingUsed(grouping_ && !exponent_);
-    format_->setGroupingSize(3);
 }
 
 NumberSection::~NumberSection() = default;
 
 SectionText NumberSection::format(double value) const {
+    // Percent signs can carry the largest values past what a double holds;
+    // such a value shows as General, without the format's literals, which
+    // would put a percent sign after a value not multiplied by 100.
+    if (!isFraction_ && !std::isfinite(value * scale_)) {
+        return {numberText(value), false};
+    }
     SectionText shown = isFraction_ ? fraction(value) : decimal(value * scale_);
     shown.text = literals(prefix_) + shown.text + literals(suffix_);
     return shown;
 }
 
 std::string NumberSection::digits(std::string_view decimal) const {
-    UErrorCode status = U_ZERO_ERROR;
-    icu::UnicodeString formatted;
-    format_->format(icu::StringPiece(decimal.data(), static_cast<std::int32_t>(decimal.size())),
-                    formatted, nullptr, status);
-    std::string number;
-    formatted.toUTF8String(number);
-    return number;
+    return formatDigits(layout_, decimal);
 }
 
 // The exponent is a multiple of the integer placeholders' count ("##0.0E+0"
@@ -401,7 +381,8 @@ SectionText NumberSection::fraction(double value) const {
     out.allZero = whole == 0 && numerator == 0;
     std::string wholeText;
     if (hasWhole) {
-        char buffer[32];
+        // Every digit of the largest double (309) fits.
+        char buffer[std::numeric_limits<double>::max_exponent10 + 2];
         const auto end =
             std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0).ptr;
         wholeText.assign(buffer, end);

@@ -1,22 +1,15 @@
 // One numeric section of a number format as the spreadsheet shows it: fixed
 // and optional digits, the decimal point, thousands separators, scaling by
 // thousands and percent, scientific notation and fractions, with the
-// literal texts around them. Digits come from ICU's DecimalFormat, always
-// with "." as decimal point and "," as thousands separator, rounding half
-// away from zero after the 15 significant digits a spreadsheet keeps.
+// literal texts around them. Digits come from ICU (formatDigits), rounding
+// half away from zero after the 15 significant digits a spreadsheet keeps.
 #pragma once
 
+#include "files/digit_format.h"
 #include "files/format_code.h"
 
-#include <unicode/uversion.h>
-
-#include <memory>
 #include <string>
 #include <string_view>
-
-U_NAMESPACE_BEGIN
-class DecimalFormat;
-U_NAMESPACE_END
 
 namespace zarvo::files::xlsread {
 
@@ -61,7 +54,7 @@ private:
     std::vector<FormatToken> numerator_;
     std::vector<FormatToken> denominator_;
     long long fixedDenominator_ = 0;
-    std::unique_ptr<icu::DecimalFormat> format_;
+    DigitLayout layout_;
 };
 
 } // namespace zarvo::files::xlsread

@@ -111,6 +111,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Too far for a calendar: the number as General.
         FormatCase{1e300, "yyyy-mm-dd", "1E300"}));
 
+// Values a format cannot show as it asks: the program's own texts, not
+// LibreOffice's. A percent of the largest numbers is past what a double
+// holds, and shows as General without the percent sign; a whole part far
+// past 15 digits keeps every digit of the double.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondWhatADoubleHolds, ShowsNumber,
+    testing::Values(FormatCase{1.7976931348623157e308, "0%", "1.79769313486232E308"},
+                    FormatCase{1.7976931348623157e308, "##0.0E+0%", "1.79769313486232E308"},
+                    FormatCase{-1e307, "0.0E+00%", "-1E307"},
+                    FormatCase{1e40, "# ?/?", "10000000000000000303786028427003666890752    "}));
+
+// Each thread keeps a bounded number of digit formatters and starts afresh
+// past it: formats far more than that, in turn and again, stay right.
+TEST(CellFormat, ShowsEveryDigitLayoutRightPastTheFormattersKept) {
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t zeros = 1; zeros <= 150; ++zeros) {
+            const std::string code = "0." + std::string(zeros, '0');
+            ASSERT_EQ(CellFormat(code).number(7.5, DateSystem::From1900),
+                      "7.5" + std::string(zeros - 1, '0'))
+                << code;
+        }
+    }
+}
+
 TEST(CellFormat, CountsDaysFrom1904InMacintoshWorkbooks) {
     EXPECT_EQ(CellFormat("yyyy-mm-dd").number(0, DateSystem::From1904), "1904-01-01");
     EXPECT_EQ(CellFormat("yyyy-mm-dd").number(43904, DateSystem::From1904), "2024-03-15");
