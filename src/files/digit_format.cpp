@@ -46,7 +46,7 @@ std::unique_ptr<icu::DecimalFormat> makeFormat(const DigitLayout& layout) {
     format->setMinimumIntegerDigits(layout.minIntegerDigits);
     format->setMaximumFractionDigits(layout.maxFractionDigits);
     format->setMinimumFractionDigits(layout.minFractionDigits);
-    format->setGroupingUsed(layout.grouping);
+    format->setGroupingUsed(static_cast<UBool>(layout.grouping));
     format->setGroupingSize(3);
     return format;
 }

@@ -6,10 +6,10 @@
 // of each layout it used, for its later cells and reads.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace zarvo::files::xlsread {
 
@@ -19,7 +19,12 @@ struct DigitLayout {
     std::int32_t minFractionDigits = 0;
     bool grouping = false; // thousands separated by ","
 
-    auto operator<=>(const DigitLayout&) const = default;
+    // The order of the per-thread formatter cache.
+    bool operator<(const DigitLayout& other) const {
+        return std::tie(minIntegerDigits, maxFractionDigits, minFractionDigits, grouping) <
+               std::tie(other.minIntegerDigits, other.maxFractionDigits, other.minFractionDigits,
+                        other.grouping);
+    }
 };
 
 // `decimal` is a number text ICU reads exactly ("1.5e3"), rounded half away

@@ -107,7 +107,7 @@ std::pair<long long, long long> nearestFraction(double value, long long most) {
 // numerator, left-aligned for the denominator; blanked when `blank`.
 std::string fractionPart(const std::vector<FormatToken>& slots, long long number, bool rightAlign,
                          bool blank) {
-    const std::string digits = blank ? "" : std::to_string(number);
+    std::string digits = blank ? "" : std::to_string(number);
     const std::size_t width = countDigits(slots);
     if (blank) {
         return std::string(width, ' ');
@@ -322,7 +322,9 @@ SectionText NumberSection::decimal(double value) const {
     std::string number = exponent_ ? scientific(value) : digits(fifteenDigits(value));
     const std::size_t e = exponent_ ? number.find(exponentMark_[0]) : std::string::npos;
     std::string exponentText = e == std::string::npos ? "" : number.substr(e);
-    number = number.substr(0, e);
+    if (e != std::string::npos) {
+        number.resize(e);
+    }
     const std::size_t point = number.find('.');
     std::string whole = number.substr(0, point);
     std::string decimals = point == std::string::npos ? "" : number.substr(point + 1);

@@ -75,7 +75,7 @@ private:
     enum class Content { Blank, Value };
     void place(std::uint16_t row, std::uint32_t col, Content content = Content::Value);
     void putNumber(std::uint16_t row, std::uint32_t col, std::uint16_t xf, double value);
-    void putText(std::uint16_t row, std::uint16_t col, std::uint16_t xf, std::string text);
+    void putText(std::uint16_t row, std::uint16_t col, std::uint16_t xf, const std::string& text);
     const CellFormat& format(std::uint16_t xf);
 
     const WorkbookGlobals& globals_;
@@ -208,7 +208,8 @@ void SheetWalk::putNumber(std::uint16_t row, std::uint32_t col, std::uint16_t xf
         {row, static_cast<std::uint16_t>(col), format(xf).number(value, globals_.dates)});
 }
 
-void SheetWalk::putText(std::uint16_t row, std::uint16_t col, std::uint16_t xf, std::string text) {
+void SheetWalk::putText(std::uint16_t row, std::uint16_t col, std::uint16_t xf,
+                        const std::string& text) {
     cells_.push_back({row, col, format(xf).text(text)});
 }
 
