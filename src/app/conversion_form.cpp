@@ -1,6 +1,7 @@
 #include "app/conversion_form.h"
 
 #include "app/data_folder.h"
+#include "calc/peak_pressure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "files/xls_reader.h"
@@ -19,7 +20,7 @@ void TForm3::CheckBox1Click() {
     }
     Label28.setText("kN/m2 >>");
     const double qb0 = parseNumber(qb0_Edit.text());
-    vb0_Edit.setText(numberText(sitewind::velocityFromPressure(qb0)));
+    vb0_Edit.setText(numberText(calc::basicVelocity0(qb0)));
 }
 
 void TForm3::CheckBox2Click() {

@@ -1,25 +1,18 @@
 #include "app/file_texts.h"
 
+#include "schemes/scheme_catalogue.h"
+
 namespace zarvo::file_texts {
 
 namespace {
 
-// The scheme in words, by schemeIndex; both default names are built on it.
-constexpr std::array<std::string_view, 9> kSchemeFileStems{"плосък покрив 0 градуса",
-                                                           "плосък покрив 90 градуса",
-                                                           "двускатен покрив 0 градуса",
-                                                           "двускатен покрив 90 градуса",
-                                                           "едноскатен покрив 0 градуса",
-                                                           "едноскатен покрив 180 градуса",
-                                                           "едноскатен покрив 90 градуса",
-                                                           "едноскатен навес",
-                                                           "двускатен навес"};
-
+// The scheme in words; both default names are built on it.
 std::string schemeFileName(int schemeIndex, std::string_view extension) {
-    if (schemeIndex < 0 || schemeIndex >= static_cast<int>(kSchemeFileStems.size())) {
+    const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex);
+    if (scheme == nullptr) {
         return {};
     }
-    std::string name(kSchemeFileStems[static_cast<std::size_t>(schemeIndex)]);
+    std::string name(scheme->fileStem);
     name += extension;
     return name;
 }

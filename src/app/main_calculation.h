@@ -1,15 +1,20 @@
 // The pieces of the calculation run ("II.Изчисление") that the main window's
-// handler dispatches to: the scheme tables, the two scheme procedures and the
-// steps they share. Internal to the main window's model.
+// handler dispatches to: which fields of the window show each scheme's
+// results, the reading of the inputs, and the writing of what the
+// calculation core returns. Internal to the main window's model.
 #pragma once
 
 #include "app/main_form.h"
-#include "calc/calc_run.h"
-#include "calc/orientation.h"
+#include "calc/building_run.h"
+#include "calc/canopy_run.h"
+#include "calc/peak_pressure.h"
+#include "schemes/scheme_catalogue.h"
 
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace zarvo {
 
@@ -17,70 +22,106 @@ namespace zarvo {
 // not compile.
 using MainField = TextField TForm1::*;
 
-// --- Building schemes (0 to 6): common pipeline with walls and a roof.
+// --- Which fields show what
 
-struct BuildingScheme {
-    std::size_t checkCell;    // cell of StringGrid5 that must not be empty
-    std::string_view message; // shown when it is
-    calc::WindDirection direction;
-    // The monopitch pages' plan sides, written between the velocity and the
-    // common dimension texts; null for the other schemes.
-    void (*planSides)(TForm1&, calc::TCalcRun&);
-    // The roof zone extents of the scheme's page (and the fields of other
-    // pages it fills).
-    void (*roofExtents)(TForm1&, const calc::TCalcRun&);
-    std::size_t roofZones;                                  // roof cells 1..n, zones F onwards
-    std::array<MainField, calc::kRoofCoefCount> roofFields; // pressure fields F..J
+// A size a scheme's pictures label.
+enum class PictureSize {
+    B,               // crosswind width b
+    D,               // along-wind depth d
+    E,               // e = min(b, 2h)
+    HalfOfE,         // e/2
+    QuarterOfE,      // e/4
+    TenthOfE,        // e/10
+    MiddleZoneWidth, // b - e/2
+    EdgeStripB,      // b/10 (canopies)
+    EdgeStripD,      // d/10 (canopies)
+    RidgeStrip,      // d/5 (the duopitch canopy)
 };
 
-// The scheme of schemeIndex 0 to 6.
-const BuildingScheme& buildingScheme(int schemeIndex);
-
-void runBuildingScheme(TForm1& form, Prompts& prompts, const BuildingScheme& scheme);
-
-// --- Canopy schemes (7 and 8): no walls, net coefficients on qp.
-
-struct CanopyScheme {
-    std::string_view message;
-    std::size_t zones; // canopy zones A.. from cells 1..n
-    std::array<MainField, 4> zoneFields;
-    MainField widthField;      // b
-    MainField widthStripField; // b/10
-    MainField depthField;      // d
-    MainField depthStripField; // d/10
-    MainField ridgeStripField; // d/5, duopitch canopy only
+struct SizeField {
+    MainField field;
+    PictureSize size;
 };
 
-// The scheme of schemeIndex 7 or 8.
-const CanopyScheme& canopyScheme(int schemeIndex);
+// The fields of one scheme's pages.
+struct SchemePage {
+    // Written right after vb,0: the monopitch pages' plan sides (the 90
+    // degree page's first extents too), or a canopy's plan and strips.
+    std::span<const SizeField> planSizes;
+    // A building's roof extents, written after the wall zones. Several
+    // schemes also fill fields of other schemes' pages; those texts show
+    // when such a page is selected before its own run.
+    std::span<const SizeField> roofSizes;
+    // The pressure fields of the scheme's zones: F onwards for a building,
+    // A onwards for a canopy; null beyond the scheme's roofZones.
+    std::array<MainField, calc::kRoofCoefCount> zonePressures;
+};
 
-void runCanopyScheme(TForm1& form, Prompts& prompts, const CanopyScheme& scheme);
+const SchemePage& schemePage(schemes::SchemeId id);
 
-// --- Steps both procedures share, in the order of the run.
+// The plan's sides on the flat-roof and wall pictures of every building
+// scheme, whichever page is shown.
+std::span<const SizeField> buildingDimensionFields();
 
-// Reads a field's or cell's text as a number; the conversion error names
-// the text.
-double readNumber(const TextField& field);
-double readNumber(const ComboBox& field);
-double readCell(const Grid& grid, std::size_t col);
+// The wall fields of one facade page.
+struct WallPage {
+    MainField zoneA, zoneB, zoneC, zoneE;
+    MainField extentA, extentB, extentC;
+};
+const WallPage& wallPage(schemes::WindDirection direction);
 
-void writeNumber(TextField& field, double value);
-void writeCell(Grid& grid, std::size_t col, std::size_t row, double value);
+// The fields every run empties before the scheme's procedure, derived from
+// the pages: every zone pressure field of every scheme and wall page, and
+// the canopies' plan and strips. The duopitch canopy's ridge zone D and
+// ridge strip are not among them: only its own run rewrites them.
+std::vector<MainField> fieldsEmptiedByEveryRun();
+// The fields a canopy run empties after its check.
+std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme);
 
-// qb,0 from its field, vb,0 derived and written back.
-void deriveBasicVelocity0(TForm1& form, calc::TCalcRun& run);
-// h, the two plan sides by orientation, kr, cdir, cseason, z0, zmin.
-void readGeometryAndSite(TForm1& form, calc::TCalcRun& run, calc::WindDirection direction);
-// vb, kI, co.
-void deriveBasicVelocity(calc::TCalcRun& run);
-// h/d rounded into hd_Edit.
-void writeHeightDepthRatio(TForm1& form, calc::TCalcRun& run);
-// ze, cr, Iv, qb, ce, qp into the results table.
-void derivePeakPressure(TForm1& form, calc::TCalcRun& run);
-// h into the results table's height column.
-void writeHeight(TForm1& form, const calc::TCalcRun& run);
+// --- Reading and writing
 
+// The inputs as the window holds them; a text that is no number becomes
+// the conversion error the run meets where it reads it.
+calc::RunInputs readRunInputs(const TForm1& form);
+calc::BuildingInputs readBuildingInputs(const TForm1& form);
+
+// Writes a run's results in the order the run computes them, up to the
+// first one missing: the step where the run stopped.
+class ResultWriter {
+public:
+    explicit ResultWriter(TForm1& form) : form_(form) {}
+
+    // False, and nothing written, from the first missing value on.
+    bool number(MainField field, std::optional<double> value);
+    bool cell(Grid& grid, std::size_t col, std::size_t row, std::optional<double> value);
+    template <class T> bool has(const std::optional<T>& value) {
+        stopped_ = stopped_ || !value;
+        return !stopped_;
+    }
+    // The sizes from `sizeOf`, a function of the PictureSize.
+    template <class SizeOf> void sizes(std::span<const SizeField> fields, SizeOf sizeOf) {
+        for (const SizeField& f : fields) {
+            number(f.field, sizeOf(f.size));
+        }
+    }
+    // cr, Iv, qb, ce and qp into the results table.
+    void peakPressure(const calc::PeakPressure& peak);
+
+    TForm1& form() { return form_; }
+
+private:
+    TForm1& form_;
+    bool stopped_ = false;
+};
+
+// The results table StringGrid1: row 2 holds the run's values.
+inline constexpr std::size_t kResultsRow = 2;
+inline constexpr std::size_t kHeightColumn = 0;
+inline constexpr std::size_t kZoneDColumn = 6;
 // Column 1 of the frame table: zone pressures in kN/m2.
 inline constexpr std::size_t kFramePressureColumn = 1;
+
+void runBuildingScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& scheme);
+void runCanopyScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& scheme);
 
 } // namespace zarvo

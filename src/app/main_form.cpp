@@ -27,19 +27,21 @@ TForm1::TForm1(Prompts& prompts, DataFolder& dataFolder)
 }
 
 void TForm1::FormCreate() {
+    // The window opens on the duopitch roof at 0 degrees.
+    const schemes::Scheme& scheme = schemes::schemeOf(schemes::SchemeId::Duopitch0);
     dataFolder_.useSetting("ZarvoP");
     try {
-        loadDataTable("roof angle 0 cpe10.xls", StringGrid4);
+        loadDataTable(scheme.coefficientFile, StringGrid4);
     } catch (const UserError& e) {
         // Start-up goes on with the window as designed, but without the
         // scheme's state.
         prompts_.error(e.what());
         return;
     }
-    Edit1.setText("Избрана схема - Двускатен покрив 0 градуса");
-    Notebook.showPage("3-W0");
-    Notebook1.showPage("Fasade0");
-    schemeIndex = 2;
+    Edit1.setText(std::string(scheme.description));
+    Notebook.showPage(scheme.roofPage);
+    Notebook1.showPage(scheme.facadePage);
+    schemeIndex = scheme.index();
     writeDefaultWallRow();
     writeResultsHeaders();
     writeFrameTableHeaders();

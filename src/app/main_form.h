@@ -7,6 +7,7 @@
 #include "core/components.h"
 #include "core/form.h"
 #include "core/prompts.h"
+#include "schemes/scheme_catalogue.h"
 
 #include <string_view>
 
@@ -147,11 +148,10 @@ public:
 
     // --- Scheme display
     TextField Edit1{*this, "Edit1", ""};
-    PageControl Notebook{
-        *this,
-        "Notebook",
-        {"1-W0", "2-W90", "3-W0", "4-W90", "5-W0", "6-W180", "7-W90", "8-NAVES", "9-NavesD"}};
-    PageControl Notebook1{*this, "Notebook1", {"Fasade0", "Fasade90", "NAVES"}};
+    // One roof page a scheme, and the facade pages, as the catalogue names
+    // them.
+    PageControl Notebook{*this, "Notebook", schemes::roofPageNames()};
+    PageControl Notebook1{*this, "Notebook1", schemes::facadePageNames()};
 
     // Walls, page "Fasade0"
     TextField zoneA_Edit{*this, "zoneA_Edit"};

@@ -9,21 +9,37 @@
 #include "schemes/roof_interpolation.h"
 #include "schemes/scheme_catalogue.h"
 
+#include <utility>
+
 namespace zarvo {
+
+namespace {
+
+// The table row `row` into the bound row `bound`, through the texts the
+// scheme code works on.
+void copyBoundRow(const TextGrid& table, std::size_t row, Grid& bound) {
+    TextGrid texts = bound.texts();
+    schemes::copyBoundRow(table, row, texts);
+    bound.assign(std::move(texts));
+}
+
+} // namespace
 
 void TForm1::N2Click() {
     StringGrid5.clear();
-    schemes::copyBoundRow(StringGrid4.texts(), StringGrid4.row(), StringGrid7);
+    copyBoundRow(StringGrid4.texts(), StringGrid4.row(), StringGrid7);
 }
 
 void TForm1::N1Click() {
     StringGrid5.clear();
-    schemes::copyBoundRow(StringGrid4.texts(), StringGrid4.row(), StringGrid6);
+    copyBoundRow(StringGrid4.texts(), StringGrid4.row(), StringGrid6);
 }
 
 void TForm1::N4Click() {
     StringGrid5.clear();
-    schemes::copyCoefficients(StringGrid4.texts(), StringGrid4.row(), StringGrid5);
+    TextGrid coefficients = StringGrid5.texts();
+    schemes::copyCoefficients(StringGrid4.texts(), StringGrid4.row(), coefficients);
+    StringGrid5.assign(std::move(coefficients));
 }
 
 void TForm1::BitBtn3Click() {
@@ -57,10 +73,10 @@ void TForm1::BitBtn9Click() {
     }
     const double alpha = parseNumber(Edit4.text());
     const TextGrid& table = StringGrid4.texts();
-    schemes::forEachRowAtOrBelow(
-        table, alpha, [&](std::size_t q) { schemes::copyBoundRow(table, q, StringGrid7); });
-    schemes::forEachRowAtOrBelow(
-        table, alpha, [&](std::size_t q) { schemes::copyBoundRow(table, q + 1, StringGrid6); });
+    schemes::forEachRowAtOrBelow(table, alpha,
+                                 [&](std::size_t q) { copyBoundRow(table, q, StringGrid7); });
+    schemes::forEachRowAtOrBelow(table, alpha,
+                                 [&](std::size_t q) { copyBoundRow(table, q + 1, StringGrid6); });
     StringGrid5.setCell(0, 0, numberText(alpha));
     for (std::size_t k = 1; k <= schemes::kCoefficientCount; ++k) {
         const double w =

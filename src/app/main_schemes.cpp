@@ -49,17 +49,17 @@ void TForm1::selectScheme(int button) {
     StringGrid5.clear();
     loadDataTable(scheme.coefficientFile, StringGrid4);
 
-    schemeIndex = scheme.index;
+    schemeIndex = scheme.index();
     Edit1.setText(std::string(scheme.description));
     // The groups keep their selected items while disabled.
-    RadioGroup1.setEnabled(scheme.minMaxEnabled);
-    RadioGroup4.setEnabled(scheme.blockageEnabled);
+    RadioGroup1.setEnabled(scheme.minMaxEnabled());
+    RadioGroup4.setEnabled(scheme.blockageEnabled());
     clearFrameTable();
     if (frameForm_ != nullptr) {
         frameForm_->resetTable();
     }
     // A canopy has no walls: the last building's wall row stays.
-    if (scheme.writesWallRow) {
+    if (scheme.writesWallRow()) {
         writeDefaultWallRow();
     }
 }

@@ -1,10 +1,10 @@
 #include "app/windheight_form.h"
 
 #include "app/main_form.h"
+#include "app/site_inputs.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "sitewind/terrain_categories.h"
-#include "sitewind/wind_conversion.h"
 #include "sitewind/wind_profile.h"
 
 #include <string>
@@ -52,32 +52,32 @@ void TWindHeightForm::BitBtn4Click() {
     line.clear();
     Series2.clear();
 
-    const double vb0 = sitewind::velocityFromPressure(parseNumber(qb0_Edit.text()));
-    vb0_Edit.setText(numberText(vb0));
-    sitewind::ProfileSite site;
-    site.kr = parseNumber(kr_Edit.text());
-    const double cdir = parseNumber(cdir_Edit.text());
-    const double cseason = parseNumber(cseason_Edit.text());
-    site.z0 = parseNumber(z0_Edit.text());
-    site.zmin = parseNumber(zmin_Edit.text());
-    site.vb = sitewind::profileBasicVelocity(vb0, cdir, cseason);
-
-    // Every row is computed before any is written: a height where the
-    // profile is undefined stops the calculation with the grid as it was,
-    // never half old and half new.
-    std::vector<sitewind::ProfileRow> rows;
-    rows.reserve(StringGrid.rows());
+    const calc::Site site = readSite(*this);
+    std::vector<calc::WholeInput> heights;
+    heights.reserve(StringGrid.rows());
     for (std::size_t r = 0; r < StringGrid.rows(); ++r) {
-        rows.push_back(sitewind::profileRow(parseInteger(StringGrid.cell(0, r)), site));
+        heights.push_back(calc::readWholeInput(StringGrid.cell(0, r)));
     }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        const sitewind::ProfileRow& row = rows[r];
-        StringGrid.setCell(1, r, numberText(row.cr));
-        StringGrid.setCell(2, r, numberText(row.Iv));
-        StringGrid.setCell(3, r, numberText(row.qb));
-        StringGrid.setCell(4, r, numberText(row.ce));
-        StringGrid.setCell(5, r, numberText(row.qp));
-        line.add(row.qp, row.z);
+
+    // A height where the profile is undefined stops the calculation with the
+    // grid as it was, never half old and half new.
+    const sitewind::Profile profile = sitewind::windProfile(site, heights);
+    if (profile.vb0) {
+        vb0_Edit.setText(numberText(*profile.vb0));
+    }
+    if (profile.rows) {
+        for (std::size_t r = 0; r < profile.rows->size(); ++r) {
+            const sitewind::ProfileRow& row = (*profile.rows)[r];
+            StringGrid.setCell(1, r, numberText(row.cr));
+            StringGrid.setCell(2, r, numberText(row.Iv));
+            StringGrid.setCell(3, r, numberText(row.qb));
+            StringGrid.setCell(4, r, numberText(row.ce));
+            StringGrid.setCell(5, r, numberText(row.qp));
+            line.add(row.qp, row.z);
+        }
+    }
+    if (profile.failure) {
+        profile.failure->raise();
     }
 }
 

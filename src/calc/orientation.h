@@ -3,9 +3,11 @@
 // wind +90 the plan is turned and the two swap.
 #pragma once
 
+#include "schemes/wind_direction.h"
+
 namespace zarvo::calc {
 
-enum class WindDirection { Deg0, Deg90 };
+using schemes::WindDirection;
 
 struct PlanSides {
     double b; // crosswind width

@@ -1,10 +1,15 @@
-// The peak velocity pressure chain of EN 1991-1-4 at one reference height:
-// vb,0 from qb,0, vb, cr, Iv, qb, ce and qp, with the roundings the results
-// table shows. Every expression is computed in extended precision on double
-// operands; a result that is stored comes back as a double.
+// The peak velocity pressure chain of EN 1991-1-4 at one height: vb,0 from
+// qb,0, vb, then cr, Iv, qb, ce and qp, each rounded to the decimals its
+// table shows (2 in the main window's results, 3 in the wind profile).
+// Every expression is computed in extended precision on double operands; a
+// result that is stored comes back as a double. The main window's run, the
+// wind profile and the conversion table all use this one chain.
 #pragma once
 
+#include "calc/input.h"
 #include "core/numbers.h"
+
+#include <optional>
 
 namespace zarvo::calc {
 
@@ -12,34 +17,79 @@ namespace zarvo::calc {
 inline constexpr double kTurbulenceFactor = 1.0;
 inline constexpr double kOrographyFactor = 1.0;
 
-// vb,0 = round2(40 * sqrt(qb,0)). A negative qb,0 raises the invalid
-// operation error.
+// The decimals of the main window's results table.
+inline constexpr int kRunDecimals = 2;
+
+// The site as the windows take it, each number read from its field.
+struct Site {
+    Input qb0;     // fundamental basic velocity pressure [kN/m2]
+    Input kr;      // terrain factor
+    Input cdir;    // directional factor
+    Input cseason; // season factor
+    Input z0;      // roughness length [m]
+    Input zmin;    // minimum height [m]
+};
+
+// The site's terrain and factors as numbers, read in the order the windows
+// read them: kr, cdir, cseason, z0, zmin.
+struct SiteFactors {
+    double kr = 0;
+    double cdir = 0;
+    double cseason = 0;
+    double z0 = 0;
+    double zmin = 0;
+};
+SiteFactors readFactors(const Site& site);
+
+// What the chain takes at a height: the terrain and the basic wind velocity.
+struct SiteWind {
+    double kr = 0;
+    double z0 = 0;
+    double zmin = 0;
+    double vb = 0; // vb,0 * cdir * cseason
+};
+SiteWind siteWind(double vb0, const SiteFactors& factors);
+
+// vb,0 = round2(40 * sqrt(qb,0)), the chain's first link and the conversion
+// table's qb,0 -> vb,0. A negative qb,0 raises the invalid operation error.
 double basicVelocity0(double qb0);
 
 // vb = vb,0 * cdir * cseason, not rounded.
 double basicVelocity(double vb0, double cdir, double cseason);
 
-// The height the profile is taken at: zmin when ze <= zmin, else ze. No
-// upper limit.
+// The height the main window's run takes the profile at: zmin when
+// ze <= zmin, else ze. No upper limit.
 double profileHeight(double ze, double zmin);
 
 // ln(z / z0), the logarithm cr and Iv share. z0 = 0 divides by zero; a
 // ratio that is not positive raises the invalid operation error.
 Ext logHeightRatio(double z, double z0);
 
-// cr = round2(kr * ln(z/z0)).
-double roughnessFactor(double kr, Ext logRatio);
+// cr = round(kr * ln(z/z0)).
+double roughnessFactor(double kr, Ext logRatio, int decimals = kRunDecimals);
 
-// Iv = round2(kI / (co * ln(z/z0))); z = z0 divides by zero.
-double turbulenceIntensity(double kI, double co, Ext logRatio);
+// Iv = round(kI / (co * ln(z/z0))); z = z0 divides by zero.
+double turbulenceIntensity(double kI, double co, Ext logRatio, int decimals = kRunDecimals);
 
-// qb = round2(0.625 * vb^2 / 1000).
-double basicPressure(double vb);
+// qb = round(0.625 * vb^2 / 1000), as one division so that an exact half
+// stays one.
+double basicPressure(double vb, int decimals = kRunDecimals);
 
-// ce = round2(co^2 * cr^2 * (1 + 7 * Iv)), from the rounded cr and Iv.
-double exposureFactor(double co, double cr, double Iv);
+// ce = round(co^2 * cr^2 * (1 + 7 * Iv)), from the rounded cr and Iv.
+double exposureFactor(double co, double cr, double Iv, int decimals = kRunDecimals);
 
-// qp = round2(ce * qb), from the rounded ce and qb.
-double peakPressure(double ce, double qb);
+// qp = round(ce * qb), from the rounded ce and qb.
+double peakPressure(double ce, double qb, int decimals = kRunDecimals);
+
+// The links of the chain at one height. Each is stored as soon as it is
+// computed, so a failure leaves the links before it.
+struct PeakPressure {
+    std::optional<double> cr, Iv, qb, ce, qp;
+};
+
+// cr, Iv, qb and ce at height z.
+void exposureAt(const SiteWind& wind, double z, int decimals, PeakPressure& out);
+// The whole chain at height z: exposureAt, then qp.
+void peakPressureAt(const SiteWind& wind, double z, int decimals, PeakPressure& out);
 
 } // namespace zarvo::calc

@@ -15,7 +15,7 @@ std::optional<ComparisonColumns> comparisonColumns(int cpiItem) {
     }
 }
 
-void fillComparisonTable(const TextGrid& frameTable, int cpiItem, Grid& comparison) {
+void fillComparisonTable(const TextGrid& frameTable, int cpiItem, TextGrid& comparison) {
     const auto columns = comparisonColumns(cpiItem);
     if (!columns) {
         return;

@@ -3,7 +3,6 @@
 // left, the "Min" run (cpi = +0.2) on the right, the spacing between them.
 #pragma once
 
-#include "core/components.h"
 #include "core/text_grid.h"
 
 #include <cstddef>
@@ -27,6 +26,6 @@ std::optional<ComparisonColumns> comparisonColumns(int cpiItem);
 
 // Copies the texts of all ten zone rows, as they stand, into the columns of
 // the cpi item; the other columns keep the earlier run.
-void fillComparisonTable(const TextGrid& frameTable, int cpiItem, Grid& comparison);
+void fillComparisonTable(const TextGrid& frameTable, int cpiItem, TextGrid& comparison);
 
 } // namespace zarvo::frame

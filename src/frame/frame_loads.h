@@ -1,12 +1,16 @@
-// The frame command's arithmetic on the main window's frame table
-// (StringGrid10): each zone's pressure times the spacing of the members that
-// carry it gives the line load on one frame.
+// The frame command's arithmetic: each zone's pressure times the spacing of
+// the members that carry it gives the line load on one frame. The rows and
+// their members come from the scheme (schemes/frame_rows.h).
 #pragma once
 
-#include "core/components.h"
+#include "calc/input.h"
+#include "calc/run_error.h"
+#include "schemes/frame_rows.h"
 
 #include <cstddef>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace zarvo::frame {
 
@@ -19,11 +23,8 @@ inline constexpr std::size_t kLineLoadColumn = 3;
 inline constexpr std::size_t kFirstZoneRow = 1;
 inline constexpr std::size_t kZoneRowCount = 10;
 
-enum class Spacing {
-    ColumnsDE,   // Edit5: columns of the walls D and E
-    ColumnsABC,  // Edit6: columns of the walls A, B, C and the canopy zones
-    RoofMembers, // Edit7: members of the roof zones F to J
-};
+using schemes::FrameRow;
+using schemes::Spacing;
 
 struct Spacings {
     double columnsDE = 0;
@@ -33,25 +34,19 @@ struct Spacings {
     double of(Spacing spacing) const;
 };
 
-struct FrameRow {
-    std::size_t row; // in the frame table
-    Spacing spacing;
-};
-
-// The rows the frame command fills for a scheme, in order: all ten for the
-// buildings (0 to 6), the zones A to C for the monopitch canopy (7) and A to
-// D for the duopitch canopy (8), whose zone D is carried like A, B and C.
-std::span<const FrameRow> frameRowsOf(int schemeIndex);
-
 // pressure x spacing in extended precision, not rounded.
 double lineLoad(double pressure, double spacing);
 
-// Writes the spacing texts into column 2 of the scheme's rows.
-void writeSpacings(Grid& frameTable, const Spacings& spacings, int schemeIndex);
-
-// For the scheme's rows in turn, writes column 1 x column 2 into column 3.
-// A row whose pressure is not a number raises the conversion error there;
-// the rows above keep their line loads.
-void writeLineLoads(Grid& frameTable, int schemeIndex);
+// The line loads of `rows` in turn, from the pressures of the zones A to J
+// (pressures[0] is row 1). A pressure that is no number, or a product out of
+// range, stops there: the loads of the rows before it come back with the
+// failure.
+struct LineLoads {
+    std::vector<double> loads; // one a row of `rows`, up to the failing one
+    std::optional<calc::RunError> failure;
+};
+LineLoads lineLoads(std::span<const FrameRow> rows,
+                    std::span<const calc::Input, kZoneRowCount> pressures,
+                    const Spacings& spacings);
 
 } // namespace zarvo::frame

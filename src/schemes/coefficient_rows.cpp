@@ -5,13 +5,13 @@
 
 namespace zarvo::schemes {
 
-void copyBoundRow(const TextGrid& table, std::size_t row, Grid& boundRow) {
+void copyBoundRow(const TextGrid& table, std::size_t row, TextGrid& boundRow) {
     for (std::size_t k = 0; k <= kCoefficientCount; ++k) {
         boundRow.setCell(k, 0, table.cell(kAngleColumn + k, row));
     }
 }
 
-void copyCoefficients(const TextGrid& table, std::size_t row, Grid& coefficientRow) {
+void copyCoefficients(const TextGrid& table, std::size_t row, TextGrid& coefficientRow) {
     for (std::size_t k = 1; k <= kCoefficientCount; ++k) {
         coefficientRow.setCell(k, 0, table.cell(kAngleColumn + k, row));
     }

@@ -3,7 +3,6 @@
 // (StringGrid5), each cell 0 the pitch and cells 1 to 5 the coefficients.
 #pragma once
 
-#include "core/components.h"
 #include "core/text_grid.h"
 
 #include <cstddef>
@@ -12,11 +11,11 @@ namespace zarvo::schemes {
 
 // A bound pick: the texts of table columns 1 to 6 of `row` into cells 0 to 5
 // of `boundRow`, as they stand (heading rows included).
-void copyBoundRow(const TextGrid& table, std::size_t row, Grid& boundRow);
+void copyBoundRow(const TextGrid& table, std::size_t row, TextGrid& boundRow);
 
 // The flat-roof pick: the texts of table columns 2 to 6 of `row` into cells
 // 1 to 5 of `coefficientRow`; cell 0 is not written.
-void copyCoefficients(const TextGrid& table, std::size_t row, Grid& coefficientRow);
+void copyCoefficients(const TextGrid& table, std::size_t row, TextGrid& coefficientRow);
 
 // Coefficient `cell` (1 to 5) at pitch alpha between the upper and the lower
 // bound row. Reads the upper angle, the lower angle, the upper value and the

@@ -1,9 +1,19 @@
 #include "schemes/scheme_catalogue.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace zarvo::schemes {
+
+const Scheme& schemeOf(SchemeId id) {
+    for (const Scheme& scheme : SchemeCatalogue) {
+        if (scheme.id == id) {
+            return scheme;
+        }
+    }
+    throw std::out_of_range("no scheme " + std::to_string(schemeIndexOf(id)));
+}
 
 const Scheme& schemeOfButton(int button) {
     if (button < 1 || button > static_cast<int>(SchemeCatalogue.size())) {
@@ -13,12 +23,26 @@ const Scheme& schemeOfButton(int button) {
 }
 
 const Scheme* schemeWithIndex(int schemeIndex) {
+    const std::optional<SchemeId> id = schemeIdOf(schemeIndex);
+    return id ? &schemeOf(*id) : nullptr;
+}
+
+std::vector<std::string> roofPageNames() {
+    std::vector<std::string> pages;
+    for (std::size_t i = 0; i < kSchemeCount; ++i) {
+        pages.emplace_back(schemeOf(static_cast<SchemeId>(i)).roofPage);
+    }
+    return pages;
+}
+
+std::vector<std::string> facadePageNames() {
+    std::vector<std::string> pages;
     for (const Scheme& scheme : SchemeCatalogue) {
-        if (scheme.index == schemeIndex) {
-            return &scheme;
+        if (std::find(pages.begin(), pages.end(), scheme.facadePage) == pages.end()) {
+            pages.emplace_back(scheme.facadePage);
         }
     }
-    return nullptr;
+    return pages;
 }
 
 std::optional<std::string_view> variantFile(int schemeIndex, int minMaxItem, int blockageItem) {
@@ -49,7 +73,7 @@ std::optional<std::string_view> variantFile(int schemeIndex, int minMaxItem, int
 
 bool schemeUsesCell(int schemeIndex, std::size_t cell) {
     const Scheme* scheme = schemeWithIndex(schemeIndex);
-    return scheme != nullptr && cell >= 1 && cell <= scheme->usedCells;
+    return scheme != nullptr && scheme->usesCell(cell);
 }
 
 } // namespace zarvo::schemes

@@ -1,163 +1,248 @@
-// The nine building schemes in the order of their toolbar buttons: what a
-// selection shows, loads and enables, which variant workbook the automatic
-// interpolation reads, and which coefficient cells the scheme's calculation
-// uses.
+// The nine schemes, each described once, in the order of their toolbar
+// buttons: the button, what a selection shows, loads and enables, which
+// variant workbook the automatic interpolation reads, and what the
+// calculation run and the frame command need to know of the scheme. The
+// notebooks' page lists are derived from it.
 #pragma once
+
+#include "schemes/frame_rows.h"
+#include "schemes/scheme_id.h"
+#include "schemes/scheme_messages.h"
+#include "schemes/wind_direction.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvo::schemes {
 
 // The radio group whose item picks the variant workbook of the automatic
-// interpolation.
+// interpolation; a scheme's group is the one its selection enables.
 enum class VariantChoice {
     None,     // the table shown is used as it stands
     MinMax,   // RadioGroup1: "Min", "Max"
     Blockage, // RadioGroup4: "fi max", "fi 0", "fi 1"
 };
 
+// A building has walls A to E and a roof of zones F onwards; a canopy is a
+// free-standing roof of zones A onwards, without walls, e or cpi.
+enum class SchemeKind { Building, Canopy };
+
 struct Scheme {
+    SchemeId id;
+
+    // The toolbar button.
     std::string_view button;  // AdvToolBarButton1 ... AdvToolBarButton9
     std::string_view caption; // the button's caption
-    int index;                // schemeIndex
-    std::string_view roofPage;
-    std::string_view facadePage;
-    std::string_view coefficientFile;
+    std::string_view picture; // the button's picture, an asset name
+
+    // What a selection shows and loads.
+    std::string_view roofPage;    // a page of Notebook
+    std::string_view facadePage;  // a page of Notebook1
     std::string_view description; // the text put into Edit1
-    bool minMaxEnabled;           // RadioGroup1 after the selection
-    bool blockageEnabled;         // RadioGroup4 after the selection
-    bool writesWallRow;           // the default wall row into StringGrid3
+    std::string_view fileStem;    // the scheme in words: the saved files' default names
+    std::string_view coefficientFile;
     VariantChoice variantChoice;
     std::array<std::string_view, 3> variantFiles; // by the radio group's item
-    // The calculation of the scheme reads cells 1 .. usedCells of the roof
-    // coefficient row.
-    std::size_t usedCells;
+
+    // What the calculation run and the frame command need.
+    SchemeKind kind;
+    WindDirection direction;
+    // The run reads cells 1 .. roofZones of the roof coefficient row.
+    std::size_t roofZones;
+    // The cell of the roof coefficient row that must not be empty, and the
+    // message when it is.
+    std::size_t checkCell;
+    std::string_view missingRowMessage;
+    // The roof pictures the run fills show the width b - e/2 of zone G.
+    bool middleZoneWidth;
+    std::span<const FrameRow> frameRows;
+
+    constexpr int index() const { return schemeIndexOf(id); }
+    // RadioGroup1 and RadioGroup4 after the selection: enabled when they
+    // choose the scheme's variant workbook.
+    constexpr bool minMaxEnabled() const { return variantChoice == VariantChoice::MinMax; }
+    constexpr bool blockageEnabled() const { return variantChoice == VariantChoice::Blockage; }
+    // A selection writes the default wall row; a canopy has no walls.
+    constexpr bool writesWallRow() const { return kind == SchemeKind::Building; }
+    constexpr bool usesCell(std::size_t cell) const { return cell >= 1 && cell <= roofZones; }
 };
 
-// The duopitch canopy asks for its page as "9-NAVESD"; page names match
-// without regard to letter case, so it shows the page "9-NavesD".
-inline constexpr std::array<Scheme, 9> SchemeCatalogue{{
-    {.button = "AdvToolBarButton1",
+inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
+    {.id = SchemeId::FlatRoof0,
+     .button = "AdvToolBarButton1",
      .caption = "Плосък покрив 0",
-     .index = 0,
+     .picture = "toolbar/scheme-flat-0",
      .roofPage = "1-W0",
      .facadePage = "Fasade0",
-     .coefficientFile = "roof flat cpe10.xls",
      .description = "Избрана схема - Плосък покрив 0 градуса",
-     .minMaxEnabled = false,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "плосък покрив 0 градуса",
+     .coefficientFile = "roof flat cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
-     .usedCells = 4},
-    {.button = "AdvToolBarButton2",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg0,
+     .roofZones = 4,
+     // The flat-roof row has no pitch: its first coefficient is checked.
+     .checkCell = 1,
+     .missingRowMessage = kChooseRoofFGHI,
+     .middleZoneWidth = true,
+     .frameRows = kBuildingFrameRows},
+    {.id = SchemeId::FlatRoof90,
+     .button = "AdvToolBarButton2",
      .caption = "Плосък покрив +90",
-     .index = 1,
+     .picture = "toolbar/scheme-flat-90",
      .roofPage = "2-W90",
      .facadePage = "Fasade90",
-     .coefficientFile = "roof flat cpe10.xls",
      .description = "Избрана схема - Плосък покрив 90 градуса",
-     .minMaxEnabled = false,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "плосък покрив 90 градуса",
+     .coefficientFile = "roof flat cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
-     .usedCells = 4},
-    {.button = "AdvToolBarButton3",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg90,
+     .roofZones = 4,
+     .checkCell = 1,
+     .missingRowMessage = kChooseRoofFGHI,
+     .middleZoneWidth = false,
+     .frameRows = kBuildingFrameRows},
+    {.id = SchemeId::Duopitch0,
+     .button = "AdvToolBarButton3",
      .caption = "Двускатен покрив 0",
-     .index = 2,
+     .picture = "toolbar/scheme-duopitch-0",
      .roofPage = "3-W0",
      .facadePage = "Fasade0",
-     .coefficientFile = "roof angle 0 cpe10.xls",
      .description = "Избрана схема - Двускатен покрив 0 градуса",
-     .minMaxEnabled = true,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "двускатен покрив 0 градуса",
+     .coefficientFile = "roof angle 0 cpe10.xls",
      .variantChoice = VariantChoice::MinMax,
      .variantFiles = {"roof angle 0 cpe10-min.xls", "roof angle 0 cpe10-max.xls"},
-     .usedCells = 5},
-    {.button = "AdvToolBarButton4",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg0,
+     .roofZones = 5,
+     // The message names F to I although J is used.
+     .checkCell = 0,
+     .missingRowMessage = kChooseRoofFGHI,
+     .middleZoneWidth = true,
+     .frameRows = kBuildingFrameRows},
+    {.id = SchemeId::Duopitch90,
+     .button = "AdvToolBarButton4",
      .caption = "Двускатен покрив +90",
-     .index = 3,
+     .picture = "toolbar/scheme-duopitch-90",
      .roofPage = "4-W90",
      .facadePage = "Fasade90",
-     .coefficientFile = "roof angle 90 cpe10.xls",
      .description = "Избрана схема - Двускатен покрив 90 градуса",
-     .minMaxEnabled = false,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "двускатен покрив 90 градуса",
+     .coefficientFile = "roof angle 90 cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
-     .usedCells = 4},
-    {.button = "AdvToolBarButton5",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg90,
+     .roofZones = 4,
+     .checkCell = 0,
+     .missingRowMessage = kChooseRoofFGHI,
+     .middleZoneWidth = false,
+     .frameRows = kBuildingFrameRows},
+    {.id = SchemeId::Monopitch0,
+     .button = "AdvToolBarButton5",
      .caption = "Едноскатен покрив 0",
-     .index = 4,
+     .picture = "toolbar/scheme-monopitch-0",
      .roofPage = "5-W0",
      .facadePage = "Fasade0",
-     .coefficientFile = "roof single 0 cpe10.xls",
      .description = "Избрана схема - Едноскатен покрив 0 градуса",
-     .minMaxEnabled = true,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "едноскатен покрив 0 градуса",
+     .coefficientFile = "roof single 0 cpe10.xls",
      .variantChoice = VariantChoice::MinMax,
      .variantFiles = {"roof single 0 cpe10-min.xls", "roof single 0 cpe10-max.xls"},
-     .usedCells = 3},
-    {.button = "AdvToolBarButton6",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg0,
+     .roofZones = 3,
+     .checkCell = 0,
+     .missingRowMessage = kChooseRoofFGH,
+     .middleZoneWidth = true,
+     .frameRows = kBuildingFrameRows},
+    // The +90 button comes before the +180 one, their ids the other way
+    // round.
+    {.id = SchemeId::Monopitch90,
+     .button = "AdvToolBarButton6",
      .caption = "Едноскатен покрив +90",
-     .index = 6,
+     .picture = "toolbar/scheme-monopitch-90",
      .roofPage = "7-W90",
      .facadePage = "Fasade90",
-     .coefficientFile = "roof single 90 cpe10.xls",
      .description = "Избрана схема - Едноскатен покрив 90 градуса",
-     .minMaxEnabled = false,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "едноскатен покрив 90 градуса",
+     .coefficientFile = "roof single 90 cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
-     .usedCells = 4},
-    {.button = "AdvToolBarButton7",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg90,
+     .roofZones = 4,
+     .checkCell = 0,
+     .missingRowMessage = kChooseRoofFGHI,
+     .middleZoneWidth = false,
+     .frameRows = kBuildingFrameRows},
+    // The plan is not turned for wind on the low eaves.
+    {.id = SchemeId::Monopitch180,
+     .button = "AdvToolBarButton7",
      .caption = "Едноскатен покрив +180",
-     .index = 5,
+     .picture = "toolbar/scheme-monopitch-180",
      .roofPage = "6-W180",
      .facadePage = "Fasade0",
-     .coefficientFile = "roof single 180 cpe10.xls",
      .description = "Избрана схема - Едноскатен покрив 180 градуса",
-     .minMaxEnabled = false,
-     .blockageEnabled = false,
-     .writesWallRow = true,
+     .fileStem = "едноскатен покрив 180 градуса",
+     .coefficientFile = "roof single 180 cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
-     .usedCells = 3},
-    {.button = "AdvToolBarButton8",
+     .kind = SchemeKind::Building,
+     .direction = WindDirection::Deg0,
+     .roofZones = 3,
+     .checkCell = 0,
+     .missingRowMessage = kChooseRoofFGH,
+     .middleZoneWidth = true,
+     .frameRows = kBuildingFrameRows},
+    {.id = SchemeId::MonopitchCanopy,
+     .button = "AdvToolBarButton8",
      .caption = "Едноскатен навес",
-     .index = 7,
+     .picture = "toolbar/scheme-canopy-monopitch",
      .roofPage = "8-NAVES",
      .facadePage = "NAVES",
-     .coefficientFile = "canopy single.xls",
      .description = "Избрана схема - Едноскатен навес",
-     .minMaxEnabled = false,
-     .blockageEnabled = true,
-     .writesWallRow = false,
+     .fileStem = "едноскатен навес",
+     .coefficientFile = "canopy single.xls",
      .variantChoice = VariantChoice::Blockage,
      .variantFiles = {"canopy single fimax.xls", "canopy single fi0.xls", "canopy single fi1.xls"},
-     .usedCells = 3},
-    {.button = "AdvToolBarButton9",
+     .kind = SchemeKind::Canopy,
+     .direction = WindDirection::Deg0,
+     .roofZones = 3,
+     .checkCell = 0,
+     .missingRowMessage = kChooseCanopyABC,
+     .middleZoneWidth = false,
+     .frameRows = kMonopitchCanopyFrameRows},
+    {.id = SchemeId::DuopitchCanopy,
+     .button = "AdvToolBarButton9",
      .caption = "Двускатен навес",
-     .index = 8,
-     .roofPage = "9-NAVESD",
+     .picture = "toolbar/scheme-canopy-duopitch",
+     .roofPage = "9-NavesD",
      .facadePage = "NAVES",
-     .coefficientFile = "canopy double.xls",
      .description = "Избрана схема - Двускатен навес",
-     .minMaxEnabled = false,
-     .blockageEnabled = true,
-     .writesWallRow = false,
+     .fileStem = "двускатен навес",
+     .coefficientFile = "canopy double.xls",
      .variantChoice = VariantChoice::Blockage,
      .variantFiles = {"canopy double fimax.xls", "canopy double fi0.xls", "canopy double fi1.xls"},
-     .usedCells = 4},
+     .kind = SchemeKind::Canopy,
+     .direction = WindDirection::Deg0,
+     .roofZones = 4,
+     .checkCell = 0,
+     .missingRowMessage = kChooseCanopyABCD,
+     .middleZoneWidth = false,
+     .frameRows = kDuopitchCanopyFrameRows},
 }};
+
+const Scheme& schemeOf(SchemeId id);
 
 // The scheme of toolbar button 1 to 9 (std::out_of_range otherwise).
 const Scheme& schemeOfButton(int button);
@@ -165,14 +250,19 @@ const Scheme& schemeOfButton(int button);
 // The scheme with this schemeIndex; nothing for an index outside 0 to 8.
 const Scheme* schemeWithIndex(int schemeIndex);
 
+// The pages of Notebook, one a scheme in the order of the ids, and of
+// Notebook1, each facade page once in the order of the buttons.
+std::vector<std::string> roofPageNames();
+std::vector<std::string> facadePageNames();
+
 // The workbook the automatic interpolation loads for the scheme, chosen by
-// the item of RadioGroup1 ("Min"/"Max") or RadioGroup4 ("fi max"/"fi 0"/
-// "fi 1"). Nothing for the schemes without variants, and nothing when the
-// deciding group has no item selected: the table shown is used then.
+// the item of its radio group (RadioGroup1 or RadioGroup4); nothing when the
+// scheme keeps the table shown, the group has no item selected, or the index
+// is outside the catalogue.
 std::optional<std::string_view> variantFile(int schemeIndex, int minMaxItem, int blockageItem);
 
 // Whether the calculation of the scheme reads cell `cell` (1 to 5) of the
-// roof coefficient row.
+// roof coefficient row; no cell for an index outside the catalogue.
 bool schemeUsesCell(int schemeIndex, std::size_t cell);
 
 } // namespace zarvo::schemes

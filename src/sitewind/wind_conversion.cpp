@@ -4,10 +4,6 @@
 
 namespace zarvo::sitewind {
 
-double velocityFromPressure(double qb0) {
-    return roundTo(40.0 * squareRoot(qb0), 2);
-}
-
 double pressureFromVelocity(double vb0) {
     const Ext v = vb0;
     // v^2 * 6.125 * 0.0001 as one division: 20 m/s gives 0.245, an exact half,

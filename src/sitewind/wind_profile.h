@@ -1,31 +1,28 @@
 // The peak velocity pressure qp(z) over height (EN 1991-1-4, section 4) as
 // the wind-profile window tabulates it: heights from 150 m down to 0 m in
-// steps of 2 m, every factor rounded to 3 decimals, and below zmin the
-// values at the integer part of zmin.
+// steps of 2 m, the chain of calc/peak_pressure.h with every link rounded
+// to 3 decimals, and below zmin the values at the integer part of zmin.
 #pragma once
 
+#include "calc/input.h"
+#include "calc/peak_pressure.h"
+#include "calc/run_error.h"
+
 #include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace zarvo::sitewind {
 
-// kI and co: no turbulence or orography adjustment.
-inline constexpr double kProfileTurbulenceFactor = 1.0;
-inline constexpr double kProfileOrographyFactor = 1.0;
+inline constexpr int kProfileDecimals = 3;
 
 // The tabulated heights: row 0 is 150 m, row 75 is 0 m.
 inline constexpr std::size_t kProfileRows = 76;
 int profileRowHeight(std::size_t row);
 
-// The site as the profile reads it.
-struct ProfileSite {
-    double kr = 0;
-    double z0 = 0;
-    double zmin = 0;
-    double vb = 0; // vb,0 * cdir * cseason
-};
-
-// vb = vb,0 * cdir * cseason, not rounded.
-double profileBasicVelocity(double vb0, double cdir, double cseason);
+// The site as the profile reads it: kr, z0, zmin and vb.
+using ProfileSite = calc::SiteWind;
 
 // One row of the profile.
 struct ProfileRow {
@@ -42,5 +39,15 @@ struct ProfileRow {
 // ratio that is not positive) or zero (z = z0), the floating-point error is
 // raised instead of an infinite or undefined value.
 ProfileRow profileRow(int height, const ProfileSite& site);
+
+// The whole profile of the window: vb,0 from qb,0, then a row for every
+// height. The rows come all or not at all: a height where the profile is
+// undefined leaves none.
+struct Profile {
+    std::optional<double> vb0;
+    std::optional<std::vector<ProfileRow>> rows;
+    std::optional<calc::RunError> failure;
+};
+Profile windProfile(const calc::Site& site, std::span<const calc::WholeInput> heights);
 
 } // namespace zarvo::sitewind

@@ -23,20 +23,11 @@ struct ButtonEntry {
 // The buttons of each page, in the order of the model's pages.
 using PageButtons = std::vector<ButtonEntry>;
 
-// The picture of each scheme button, in catalogue order.
-constexpr std::array<const char*, 9> kSchemeIcons{
-    "toolbar/scheme-flat-0",         "toolbar/scheme-flat-90",
-    "toolbar/scheme-duopitch-0",     "toolbar/scheme-duopitch-90",
-    "toolbar/scheme-monopitch-0",    "toolbar/scheme-monopitch-90",
-    "toolbar/scheme-monopitch-180",  "toolbar/scheme-canopy-monopitch",
-    "toolbar/scheme-canopy-duopitch"};
-
 std::vector<PageButtons> toolbarPages() {
     std::vector<ButtonEntry> schemeButtons;
-    for (std::size_t i = 0; i < schemes::SchemeCatalogue.size(); ++i) {
-        const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
-        schemeButtons.push_back({std::string(scheme.button), qtText(scheme.caption),
-                                 QString::fromLatin1(kSchemeIcons[i])});
+    for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
+        schemeButtons.push_back(
+            {std::string(scheme.button), qtText(scheme.caption), qtText(scheme.picture)});
     }
     return {
         {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map")},

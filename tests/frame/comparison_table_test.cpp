@@ -1,7 +1,5 @@
 #include "frame/comparison_table.h"
 
-#include "core/form.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,8 +7,6 @@
 
 namespace {
 
-using zarvo::Form;
-using zarvo::Grid;
 using zarvo::TextGrid;
 
 // A frame table whose cell (c, r) reads "c:r".
@@ -34,8 +30,7 @@ struct Comparison {
         }
     }
 
-    Form form{"TFrameForm"};
-    Grid grid{form, "StringGrid10", 6, 12, 1, 2};
+    TextGrid grid{6, 12};
 };
 
 TEST(ComparisonTable, ColumnsFollowTheCpiChoice) {

@@ -1,6 +1,5 @@
 #include "schemes/coefficient_rows.h"
 
-#include "core/form.h"
 #include "core/numbers.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +9,9 @@
 
 namespace {
 
-using zarvo::Form;
-using zarvo::Grid;
 using zarvo::TextGrid;
 
-std::vector<std::string> texts(const Grid& row) {
+std::vector<std::string> texts(const TextGrid& row) {
     std::vector<std::string> out;
     for (std::size_t c = 0; c < row.cols(); ++c) {
         out.push_back(row.cell(c, 0));
@@ -39,10 +36,9 @@ protected:
     }
 
     TextGrid table;
-    Form form{"T"};
-    Grid upper{form, "upper", 6, 1};
-    Grid lower{form, "lower", 6, 1};
-    Grid result{form, "result", 6, 1};
+    TextGrid upper{6, 1};
+    TextGrid lower{6, 1};
+    TextGrid result{6, 1};
 };
 
 TEST_F(CoefficientRows, BoundPickCopiesAngleAndCoefficientsAsTheyStand) {
@@ -66,8 +62,7 @@ TEST_F(CoefficientRows, InterpolatedCellReadsBothBoundRows) {
     zarvo::schemes::copyBoundRow(table, 3, upper);
     const double expected[] = {-0.82, -0.74, -0.28, -0.4, -0.9};
     for (std::size_t k = 1; k <= 5; ++k) {
-        EXPECT_EQ(zarvo::schemes::interpolateCell(18, upper.texts(), lower.texts(), k),
-                  expected[k - 1])
+        EXPECT_EQ(zarvo::schemes::interpolateCell(18, upper, lower, k), expected[k - 1])
             << "cell " << k;
     }
 }
@@ -89,7 +84,7 @@ TEST_F(CoefficientRows, InterpolatedCellNamesTheFirstTextThatIsNoNumber) {
         upper.setCell(2, 0, c.upperValue);
         lower.setCell(2, 0, c.lowerValue);
         try {
-            zarvo::schemes::interpolateCell(18, upper.texts(), lower.texts(), 2);
+            zarvo::schemes::interpolateCell(18, upper, lower, 2);
             ADD_FAILURE() << "no error, expected '" << c.named << "'";
         } catch (const zarvo::ConversionError& e) {
             EXPECT_EQ(std::string(e.what()),

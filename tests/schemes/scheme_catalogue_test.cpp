@@ -6,10 +6,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
+using zarvo::schemes::Scheme;
 using zarvo::schemes::SchemeCatalogue;
+using zarvo::schemes::SchemeKind;
 using zarvo::schemes::schemeOfButton;
 using zarvo::schemes::schemeUsesCell;
 using zarvo::schemes::schemeWithIndex;
@@ -20,9 +23,10 @@ TEST(SchemeCatalogue, EveryIndexBelongsToOneButton) {
     for (int button = 1; button <= 9; ++button) {
         const auto& scheme = schemeOfButton(button);
         EXPECT_EQ(scheme.button, "AdvToolBarButton" + std::to_string(button));
-        EXPECT_TRUE(indexes.insert(scheme.index).second) << "index " << scheme.index << " twice";
-        ASSERT_NE(schemeWithIndex(scheme.index), nullptr);
-        EXPECT_EQ(schemeWithIndex(scheme.index), &scheme);
+        EXPECT_TRUE(indexes.insert(scheme.index()).second)
+            << "index " << scheme.index() << " twice";
+        ASSERT_NE(schemeWithIndex(scheme.index()), nullptr);
+        EXPECT_EQ(schemeWithIndex(scheme.index()), &scheme);
     }
     EXPECT_EQ(indexes, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(schemeWithIndex(9), nullptr);
@@ -32,9 +36,9 @@ TEST(SchemeCatalogue, EveryIndexBelongsToOneButton) {
 }
 
 TEST(SchemeCatalogue, MonopitchNinetyAndOneEightyAreSwappedAgainstTheButtons) {
-    EXPECT_EQ(schemeOfButton(6).index, 6);
+    EXPECT_EQ(schemeOfButton(6).index(), 6);
     EXPECT_EQ(schemeOfButton(6).caption, "Едноскатен покрив +90");
-    EXPECT_EQ(schemeOfButton(7).index, 5);
+    EXPECT_EQ(schemeOfButton(7).index(), 5);
     EXPECT_EQ(schemeOfButton(7).caption, "Едноскатен покрив +180");
 }
 
@@ -48,6 +52,52 @@ TEST(SchemeCatalogue, EveryNamedWorkbookIsInTheDataFolder) {
                 EXPECT_TRUE(std::filesystem::is_regular_file(folder / file)) << file;
             }
         }
+    }
+}
+
+TEST(SchemeCatalogue, TheSchemeIndexTurnsIntoAnIdAtTheEdges) {
+    for (int index = 0; index < 9; ++index) {
+        const auto id = zarvo::schemes::schemeIdOf(index);
+        ASSERT_TRUE(id) << index;
+        EXPECT_EQ(zarvo::schemes::schemeOf(*id).index(), index);
+    }
+    for (const int index : {-1, 9, 100}) {
+        EXPECT_FALSE(zarvo::schemes::schemeIdOf(index)) << index;
+    }
+}
+
+// The main window's notebooks take their pages from the catalogue: one roof
+// page a scheme in the order of the ids, each facade page once.
+TEST(SchemeCatalogue, NotebookPagesAreTheWindowsPages) {
+    EXPECT_EQ(zarvo::schemes::roofPageNames(),
+              (std::vector<std::string>{"1-W0", "2-W90", "3-W0", "4-W90", "5-W0", "6-W180", "7-W90",
+                                        "8-NAVES", "9-NavesD"}));
+    EXPECT_EQ(zarvo::schemes::facadePageNames(),
+              (std::vector<std::string>{"Fasade0", "Fasade90", "NAVES"}));
+}
+
+// Every zone the run gives a pressure gets a line load: a building's ten
+// rows, a canopy's own zones, in the order of the frame table.
+TEST(SchemeCatalogue, FrameRowsCoverTheZonesOfTheRun) {
+    for (const Scheme& scheme : SchemeCatalogue) {
+        SCOPED_TRACE(std::string(scheme.button));
+        ASSERT_LE(scheme.roofZones, 5u);
+        const std::size_t zones = scheme.kind == SchemeKind::Building ? 10 : scheme.roofZones;
+        ASSERT_EQ(scheme.frameRows.size(), zones);
+        for (std::size_t i = 0; i < zones; ++i) {
+            EXPECT_EQ(scheme.frameRows[i].row, i + 1);
+        }
+    }
+}
+
+TEST(SchemeCatalogue, EveryToolbarPictureIsAnAsset) {
+    const std::filesystem::path folder(ZARVO_ASSETS_DIR);
+    std::set<std::string_view> pictures;
+    for (const Scheme& scheme : SchemeCatalogue) {
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(folder / (std::string(scheme.picture) + ".svg")))
+            << scheme.picture;
+        EXPECT_TRUE(pictures.insert(scheme.picture).second) << scheme.picture << " twice";
     }
 }
 

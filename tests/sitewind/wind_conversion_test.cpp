@@ -1,6 +1,8 @@
-// vb,0 from qb,0 with air density 1.25 kg/m³, and back with 1.225 kg/m³.
+// vb,0 from qb,0 with air density 1.25 kg/m³ (the first link of the peak
+// velocity pressure chain), and back with 1.225 kg/m³.
 #include "sitewind/wind_conversion.h"
 
+#include "calc/peak_pressure.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 
@@ -10,7 +12,9 @@ namespace {
 
 using zarvo::numberText;
 using zarvo::sitewind::pressureFromVelocity;
-using zarvo::sitewind::velocityFromPressure;
+
+// The conversion table's forward direction.
+constexpr auto velocityFromPressure = zarvo::calc::basicVelocity0;
 
 struct Case {
     double input;

@@ -1,5 +1,6 @@
 // The profile's rows: the worked example, heights at or below zmin, and the
-// inputs for which ln(z / z0) is zero or undefined.
+// inputs for which ln(z / z0) is zero or undefined; the whole profile of the
+// window and where it stops.
 #include "sitewind/wind_profile.h"
 
 #include "core/number_text.h"
@@ -64,8 +65,8 @@ TEST(WindProfile, BasicPressureTakesExactHalvesToTheEvenNeighbour) {
 }
 
 TEST(WindProfile, BasicVelocityIsNotRounded) {
-    EXPECT_DOUBLE_EQ(zarvo::sitewind::profileBasicVelocity(26.23, 0.9, 1.1), 26.23 * 0.9 * 1.1);
-    EXPECT_NE(zarvo::sitewind::profileBasicVelocity(26.23, 0.9, 1.1), 25.97);
+    EXPECT_DOUBLE_EQ(zarvo::calc::basicVelocity(26.23, 0.9, 1.1), 26.23 * 0.9 * 1.1);
+    EXPECT_NE(zarvo::calc::basicVelocity(26.23, 0.9, 1.1), 25.97);
 }
 
 TEST(WindProfile, AHeightOfZeroAboveANegativeZminHasNoPressure) {
@@ -116,6 +117,82 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WindProfile, OverflowIsAnErrorNotAnInfiniteValue) {
     EXPECT_THROW(profileRow(150, {0.2343, 1, 10, 1e300}), zarvo::MathError);
+}
+
+using zarvo::calc::Input;
+using zarvo::calc::WholeInput;
+using zarvo::sitewind::Profile;
+using zarvo::sitewind::windProfile;
+
+std::vector<WholeInput> tabulatedHeights() {
+    std::vector<WholeInput> heights;
+    for (std::size_t r = 0; r < zarvo::sitewind::kProfileRows; ++r) {
+        heights.emplace_back(zarvo::sitewind::profileRowHeight(r));
+    }
+    return heights;
+}
+
+// qb,0 0.43 on terrain IV, cdir and cseason 1.
+const zarvo::calc::Site kStartUpSite{0.43, 0.2343, 1, 1, 1, 10};
+
+TEST(WindProfileRun, VelocityThenEveryRow) {
+    const Profile profile = windProfile(kStartUpSite, tabulatedHeights());
+    ASSERT_FALSE(profile.failure) << profile.failure->message;
+    EXPECT_EQ(numberText(*profile.vb0), "26.23");
+    ASSERT_EQ(profile.rows->size(), zarvo::sitewind::kProfileRows);
+    EXPECT_EQ(texts(profile.rows->front()),
+              (Texts{"150", "1.174", "0.2", "0.43", "3.308", "1.422"}));
+    EXPECT_EQ(texts(profile.rows->back()),
+              (Texts{"10", "0.539", "0.434", "0.43", "1.173", "0.504"}));
+}
+
+// The inputs are met in the order the window reads them: qb,0 and vb,0,
+// then kr, cdir, cseason, z0 and zmin, then row by row its height and values.
+TEST(WindProfileRun, StopsAtTheFirstFailureWithVelocityOrNothing) {
+    const Input noNumber = Input::unreadable("'x' is not a valid floating point value");
+    const struct {
+        const char* name;
+        zarvo::calc::Site site;
+        int unreadableHeightRow; // -1 for none
+        const char* message;
+        bool vb0;
+    } cases[] = {
+        {"qb0",
+         {noNumber, 0.2343, 1, 1, 1, 10},
+         -1,
+         "'x' is not a valid floating point value",
+         false},
+        {"negative qb0 before kr",
+         {-0.43, noNumber, 1, 1, 1, 10},
+         -1,
+         "Invalid floating point operation",
+         false},
+        {"kr", {0.43, noNumber, 1, 1, 1, 10}, -1, "'x' is not a valid floating point value", true},
+        {"zmin after z0",
+         {0.43, 0.2343, 1, 1, 1, noNumber},
+         -1,
+         "'x' is not a valid floating point value",
+         true},
+        {"height", kStartUpSite, 5, "'abc' is not a valid integer value", true},
+        // Row 0 fails before the unreadable height of row 5 is met.
+        {"z0 before a later height",
+         {0.43, 0.2343, 1, 1, 0, 10},
+         5,
+         "Floating point division by zero",
+         true},
+    };
+    for (const auto& c : cases) {
+        std::vector<WholeInput> heights = tabulatedHeights();
+        if (c.unreadableHeightRow >= 0) {
+            heights[static_cast<std::size_t>(c.unreadableHeightRow)] =
+                WholeInput::unreadable("'abc' is not a valid integer value");
+        }
+        const Profile profile = windProfile(c.site, heights);
+        ASSERT_TRUE(profile.failure) << c.name;
+        EXPECT_EQ(profile.failure->message, c.message) << c.name;
+        EXPECT_EQ(profile.vb0.has_value(), c.vb0) << c.name;
+        EXPECT_FALSE(profile.rows) << c.name;
+    }
 }
 
 } // namespace

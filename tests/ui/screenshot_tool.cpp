@@ -83,13 +83,13 @@ int main(int argc, char** argv) {
     session.app.mainForm().AdvToolBarPager1.setActiveIndex(1);
     for (const zarvo::schemes::Scheme& scheme : zarvo::schemes::SchemeCatalogue) {
         session.runner.run("TForm1", std::string(scheme.button) + "Click");
-        chooseCoefficients(session, scheme.index);
+        chooseCoefficients(session, scheme.index());
         session.runner.run("TForm1", "BitBtn4Click");
         session.runner.run("TForm1", "BitBtn5Click");
         QApplication::processEvents();
-        const QString name = QStringLiteral("scheme-%1.png").arg(scheme.index);
+        const QString name = QStringLiteral("scheme-%1.png").arg(scheme.index());
         ok = save(session.mainWindow.grab(), out.filePath(name)) && ok;
-        if (scheme.index == 4) {
+        if (scheme.index() == 4) {
             ok = save(session.frameWindow.view().grab(),
                       out.filePath(QStringLiteral("frame.png"))) &&
                  ok;

@@ -157,10 +157,10 @@ TEST_F(UserPathTest, EverySchemeShowsItsPagesAndCalculates) {
         EXPECT_EQ(facadePages->currentWidget()->objectName(),
                   QString::fromUtf8(scheme.facadePage.data(), scheme.facadePage.size()));
         EXPECT_EQ(widget<QLineEdit>("Edit1")->text().toStdString(), scheme.description);
-        EXPECT_EQ(widget<QGroupBox>("RadioGroup1")->isEnabled(), scheme.minMaxEnabled);
-        EXPECT_EQ(widget<QGroupBox>("RadioGroup4")->isEnabled(), scheme.blockageEnabled);
+        EXPECT_EQ(widget<QGroupBox>("RadioGroup1")->isEnabled(), scheme.minMaxEnabled());
+        EXPECT_EQ(widget<QGroupBox>("RadioGroup4")->isEnabled(), scheme.blockageEnabled());
 
-        if (scheme.index <= 1) {
+        if (scheme.index() <= 1) {
             // Flat roofs: a table row as it stands, from the pop-up menu.
             auto* table = widget<QAbstractItemView>("StringGrid4");
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {},

@@ -1,11 +1,11 @@
-// The messages of the calculation run when the roof coefficient row has not
-// been chosen yet, and the caption of their box. The building-roof texts end
-// with a blank.
+// The messages of the calculation run when the scheme's roof coefficient row
+// has not been chosen yet, and the caption of their box. The building-roof
+// texts end with a blank.
 #pragma once
 
 #include <string_view>
 
-namespace zarvo::calc {
+namespace zarvo::schemes {
 
 inline constexpr std::string_view kMissingDataCaption = "Грешка !";
 inline constexpr std::string_view kChooseRoofFGHI =
@@ -14,4 +14,4 @@ inline constexpr std::string_view kChooseRoofFGH = "Избери коефици�
 inline constexpr std::string_view kChooseCanopyABC = "Избери коефициенти за покрив зони A,B,C";
 inline constexpr std::string_view kChooseCanopyABCD = "Избери коефициенти за покрив зони A,B,C,D";
 
-} // namespace zarvo::calc
+} // namespace zarvo::schemes

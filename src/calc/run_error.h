@@ -1,0 +1,25 @@
+// How a run of the calculation core ends early: it hands back what it
+// computed up to the failing step together with the failure, and the window
+// writes that and then raises the failure as the same error.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace zarvo::calc {
+
+struct RunError {
+    enum class Kind { Conversion, Math };
+    Kind kind;
+    std::string message; // exactly as the user sees it
+
+    // Throws the ConversionError or MathError this failure came from.
+    [[noreturn]] void raise() const;
+};
+
+// Runs `steps`; a conversion or floating-point error they raise comes back
+// as the failure instead of leaving the function.
+std::optional<RunError> stopAtFailure(const std::function<void()>& steps);
+
+} // namespace zarvo::calc
