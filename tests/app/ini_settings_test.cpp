@@ -1,9 +1,10 @@
 // The settings file as QSettings writes and reads it: each INI text with the
-// value QSettings gives for the key (checked against QSettings itself).
+// value the settings store gives for the key, and where the file is.
 #include "app/ini_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,22 @@
 namespace {
 
 namespace fs = std::filesystem;
-using zarvo::iniValue;
+
+// A folder of its own for each test, removed afterwards.
+class TestFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        // A parameterised test's name holds a '/'.
+        std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder_ =
+            fs::temp_directory_path() / ("zarvo-ini-" + std::to_string(::getpid()) + "-" + name);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    fs::path folder_;
+};
 
 struct IniCase {
     const char* name;
@@ -24,10 +40,12 @@ struct IniCase {
     std::string value;
 };
 
-class IniText : public testing::TestWithParam<IniCase> {};
+class IniText : public TestFolder, public testing::WithParamInterface<IniCase> {};
 
 TEST_P(IniText, GivesTheValueQSettingsGives) {
-    EXPECT_EQ(iniValue(GetParam().text, GetParam().key), GetParam().value);
+    const fs::path file = folder_ / "Zarvo.conf";
+    std::ofstream(file, std::ios::binary) << GetParam().text;
+    EXPECT_EQ(zarvo::IniFileSettings(file).value(GetParam().key), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,18 +139,7 @@ TEST(UserSettingsFile, FollowsXdgConfigHome) {
     }
 }
 
-class IniFile : public testing::Test {
-protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zarvo-ini-" + std::to_string(::getpid()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    fs::path folder_;
-};
+using IniFile = TestFolder;
 
 TEST_F(IniFile, IsReadAgainForEveryValue) {
     const fs::path file = folder_ / "Zarvo.conf";
