@@ -80,10 +80,11 @@ std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme
 
 // --- Reading and writing
 
-// The inputs as the window holds them; a text that is no number becomes
-// the conversion error the run meets where it reads it.
-calc::RunInputs readRunInputs(const TForm1& form);
-calc::BuildingInputs readBuildingInputs(const TForm1& form);
+// The inputs as the window holds them, of the roof coefficient row the
+// scheme's cells; a text that is no number becomes the conversion error the
+// run meets where it reads it.
+calc::RunInputs readRunInputs(const TForm1& form, const schemes::Scheme& scheme);
+calc::BuildingInputs readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme);
 
 // Writes a run's results in the order the run computes them, up to the
 // first one missing: the step where the run stopped.

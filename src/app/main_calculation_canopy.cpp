@@ -51,7 +51,7 @@ void runCanopyScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& sche
     for (const MainField field : canopyFieldsEmptiedByItsRun(scheme)) {
         (form.*field).setText({});
     }
-    const CanopyResult r = calc::runCanopy(scheme, readRunInputs(form));
+    const CanopyResult r = calc::runCanopy(scheme, readRunInputs(form, scheme));
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);

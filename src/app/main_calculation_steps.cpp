@@ -22,21 +22,21 @@ calc::Input readCell(const Grid& grid, std::size_t col) {
 
 } // namespace
 
-calc::RunInputs readRunInputs(const TForm1& form) {
+calc::RunInputs readRunInputs(const TForm1& form, const schemes::Scheme& scheme) {
     calc::RunInputs in;
     in.site = readSite(form);
     in.h = calc::readInput(form.h_Edit.text());
     in.longSide = calc::readInput(form.b_Edit.text());
     in.shortSide = calc::readInput(form.d_Edit.text());
-    for (std::size_t i = 0; i < in.roof.size(); ++i) {
+    for (std::size_t i = 0; i < scheme.roofZones; ++i) {
         in.roof[i] = readCell(form.StringGrid5, i + 1);
     }
     return in;
 }
 
-calc::BuildingInputs readBuildingInputs(const TForm1& form) {
+calc::BuildingInputs readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme) {
     calc::BuildingInputs in;
-    static_cast<calc::RunInputs&>(in) = readRunInputs(form);
+    static_cast<calc::RunInputs&>(in) = readRunInputs(form, scheme);
     in.cpi = calc::readInput(form.cpi_Edit.text());
     for (std::size_t i = 0; i < in.walls.size(); ++i) {
         in.walls[i] = readCell(form.StringGrid3, i);

@@ -36,9 +36,9 @@ void TForm1::BitBtn5Click() {
         StringGrid10.setCell(frame::kSpacingColumn, row.row, numberText(spacings.of(row.spacing)));
     }
     std::array<calc::Input, frame::kZoneRowCount> pressures;
-    for (std::size_t i = 0; i < pressures.size(); ++i) {
-        pressures[i] =
-            calc::readInput(StringGrid10.cell(frame::kPressureColumn, frame::kFirstZoneRow + i));
+    for (const schemes::FrameRow& row : rows) {
+        pressures[row.row - frame::kFirstZoneRow] =
+            calc::readInput(StringGrid10.cell(frame::kPressureColumn, row.row));
     }
     // A row whose pressure is no number stops the command there; the rows
     // above keep their line loads.

@@ -16,7 +16,7 @@ template <class T> class BasicInput {
 public:
     BasicInput() = default;
     // A number as it stands: callers that hold numbers pass them directly.
-    constexpr BasicInput(T value) : value_(value) {} // NOLINT(google-explicit-constructor)
+    constexpr BasicInput(T value) : value_(value) {}
 
     static BasicInput unreadable(std::string message) {
         BasicInput input;

@@ -1,7 +1,5 @@
 #include "calc/run_error.h"
 
-#include "core/numbers.h"
-
 namespace zarvo::calc {
 
 void RunError::raise() const {
@@ -9,17 +7,6 @@ void RunError::raise() const {
         throw ConversionError(message);
     }
     throw MathError(message);
-}
-
-std::optional<RunError> stopAtFailure(const std::function<void()>& steps) {
-    try {
-        steps();
-    } catch (const ConversionError& e) {
-        return RunError{RunError::Kind::Conversion, e.what()};
-    } catch (const MathError& e) {
-        return RunError{RunError::Kind::Math, e.what()};
-    }
-    return std::nullopt;
 }
 
 } // namespace zarvo::calc

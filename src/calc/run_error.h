@@ -3,7 +3,8 @@
 // writes that and then raises the failure as the same error.
 #pragma once
 
-#include <functional>
+#include "core/numbers.h"
+
 #include <optional>
 #include <string>
 
@@ -20,6 +21,15 @@ struct RunError {
 
 // Runs `steps`; a conversion or floating-point error they raise comes back
 // as the failure instead of leaving the function.
-std::optional<RunError> stopAtFailure(const std::function<void()>& steps);
+template <class Steps> std::optional<RunError> stopAtFailure(Steps&& steps) {
+    try {
+        steps();
+    } catch (const ConversionError& e) {
+        return RunError{RunError::Kind::Conversion, e.what()};
+    } catch (const MathError& e) {
+        return RunError{RunError::Kind::Math, e.what()};
+    }
+    return std::nullopt;
+}
 
 } // namespace zarvo::calc
