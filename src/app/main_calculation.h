@@ -8,6 +8,7 @@
 #include "calc/building_run.h"
 #include "calc/canopy_run.h"
 #include "calc/peak_pressure.h"
+#include "core/number_text.h"
 #include "schemes/scheme_catalogue.h"
 
 #include <array>
@@ -83,8 +84,9 @@ std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme
 // The inputs as the window holds them, of the roof coefficient row the
 // scheme's cells; a text that is no number becomes the conversion error the
 // run meets where it reads it.
-calc::RunInputs readRunInputs(const TForm1& form, const schemes::Scheme& scheme);
-calc::BuildingInputs readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme);
+void readRunInputs(const TForm1& form, const schemes::Scheme& scheme, calc::RunInputs& in);
+void readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme,
+                        calc::BuildingInputs& in);
 
 // Writes a run's results in the order the run computes them, up to the
 // first one missing: the step where the run stopped.
@@ -93,10 +95,20 @@ public:
     explicit ResultWriter(TForm1& form) : form_(form) {}
 
     // False, and nothing written, from the first missing value on.
-    bool number(MainField field, std::optional<double> value);
-    bool cell(Grid& grid, std::size_t col, std::size_t row, std::optional<double> value);
     template <class T> bool has(const std::optional<T>& value) {
         stopped_ = stopped_ || !value;
+        return !stopped_;
+    }
+    bool number(MainField field, const std::optional<double>& value) {
+        if (has(value)) {
+            (form_.*field).setText(numberText(*value));
+        }
+        return !stopped_;
+    }
+    bool cell(Grid& grid, std::size_t col, std::size_t row, const std::optional<double>& value) {
+        if (has(value)) {
+            grid.setCell(col, row, numberText(*value));
+        }
         return !stopped_;
     }
     // The sizes from `sizeOf`, a function of the PictureSize.

@@ -94,7 +94,9 @@ void runBuildingScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& sc
                         MessageIcon::Exclamation);
         return;
     }
-    const BuildingResult r = calc::runBuilding(scheme, readBuildingInputs(form, scheme));
+    calc::BuildingInputs in;
+    readBuildingInputs(form, scheme, in);
+    const BuildingResult r = calc::runBuilding(scheme, in);
     const auto sizeOf = [&r](PictureSize size) { return buildingSize(r, size); };
     const SchemePage& page = schemePage(scheme.id);
 

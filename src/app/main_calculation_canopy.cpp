@@ -51,7 +51,9 @@ void runCanopyScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& sche
     for (const MainField field : canopyFieldsEmptiedByItsRun(scheme)) {
         (form.*field).setText({});
     }
-    const CanopyResult r = calc::runCanopy(scheme, readRunInputs(form, scheme));
+    calc::RunInputs in;
+    readRunInputs(form, scheme, in);
+    const CanopyResult r = calc::runCanopy(scheme, in);
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);

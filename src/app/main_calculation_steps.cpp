@@ -3,7 +3,6 @@
 #include "app/main_calculation.h"
 
 #include "app/site_inputs.h"
-#include "core/number_text.h"
 
 namespace zarvo {
 
@@ -22,8 +21,7 @@ calc::Input readCell(const Grid& grid, std::size_t col) {
 
 } // namespace
 
-calc::RunInputs readRunInputs(const TForm1& form, const schemes::Scheme& scheme) {
-    calc::RunInputs in;
+void readRunInputs(const TForm1& form, const schemes::Scheme& scheme, calc::RunInputs& in) {
     in.site = readSite(form);
     in.h = calc::readInput(form.h_Edit.text());
     in.longSide = calc::readInput(form.b_Edit.text());
@@ -31,31 +29,15 @@ calc::RunInputs readRunInputs(const TForm1& form, const schemes::Scheme& scheme)
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
         in.roof[i] = readCell(form.StringGrid5, i + 1);
     }
-    return in;
 }
 
-calc::BuildingInputs readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme) {
-    calc::BuildingInputs in;
-    static_cast<calc::RunInputs&>(in) = readRunInputs(form, scheme);
+void readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme,
+                        calc::BuildingInputs& in) {
+    readRunInputs(form, scheme, in);
     in.cpi = calc::readInput(form.cpi_Edit.text());
     for (std::size_t i = 0; i < in.walls.size(); ++i) {
         in.walls[i] = readCell(form.StringGrid3, i);
     }
-    return in;
-}
-
-bool ResultWriter::number(MainField field, std::optional<double> value) {
-    if (has(value)) {
-        (form_.*field).setText(numberText(*value));
-    }
-    return !stopped_;
-}
-
-bool ResultWriter::cell(Grid& grid, std::size_t col, std::size_t row, std::optional<double> value) {
-    if (has(value)) {
-        grid.setCell(col, row, numberText(*value));
-    }
-    return !stopped_;
 }
 
 void ResultWriter::peakPressure(const calc::PeakPressure& peak) {

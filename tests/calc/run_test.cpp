@@ -57,8 +57,8 @@ TEST(BuildingRun, WorkedExampleOfTheDuopitchRoof) {
 // A scheme with fewer roof zones neither reads nor fills the others.
 TEST(BuildingRun, OnlyTheSchemesRoofCellsAreRead) {
     BuildingInputs in = startUpInputs();
-    in.roof[3] = Input::unreadable("'x' is not a valid floating point value");
-    in.roof[4] = Input::unreadable("'y' is not a valid floating point value");
+    in.roof[3] = Input::unreadable("x");
+    in.roof[4] = Input::unreadable("y");
     const BuildingResult r = runBuilding(schemeOf(SchemeId::Monopitch0), in);
     ASSERT_FALSE(r.failure) << r.failure->message;
     EXPECT_EQ(r.pressures->w[8], 0);
@@ -86,16 +86,14 @@ void PrintTo(const StopCase& c, std::ostream* os) {
 
 const StopCase kStops[] = {
     {"QbNotANumber", SchemeId::Duopitch0,
-     [](BuildingInputs& in) {
-         in.site.qb0 = Input::unreadable("'abc' is not a valid floating point value");
-     },
-     RunError::Kind::Conversion, "'abc' is not a valid floating point value",
-     [](const BuildingResult&) { return true; }, [](const BuildingResult& r) { return !r.vb0; }},
+     [](BuildingInputs& in) { in.site.qb0 = Input::unreadable("abc"); }, RunError::Kind::Conversion,
+     "'abc' is not a valid floating point value", [](const BuildingResult&) { return true; },
+     [](const BuildingResult& r) { return !r.vb0; }},
     // vb,0 fails before the height is read.
     {"NegativeQbBeforeAnUnreadableHeight", SchemeId::Duopitch0,
      [](BuildingInputs& in) {
          in.site.qb0 = -0.43;
-         in.h = Input::unreadable("'' is not a valid floating point value");
+         in.h = Input::unreadable("");
      },
      RunError::Kind::Math, "Invalid floating point operation",
      [](const BuildingResult&) { return true; }, [](const BuildingResult& r) { return !r.vb0; }},
@@ -104,7 +102,7 @@ const StopCase kStops[] = {
      [](BuildingInputs& in) {
          in.site.qb0 = 1e300;
          in.site.cdir = 1e300;
-         in.cpi = Input::unreadable("'x' is not a valid floating point value");
+         in.cpi = Input::unreadable("x");
      },
      RunError::Kind::Conversion, "'x' is not a valid floating point value",
      [](const BuildingResult& r) { return r.vb0.has_value(); },
@@ -133,10 +131,8 @@ const StopCase kStops[] = {
      [](const BuildingResult& r) { return !r.hd; }},
     // All five wall cells are read, after h/d.
     {"WallCellE", SchemeId::Duopitch0,
-     [](BuildingInputs& in) {
-         in.walls[4] = Input::unreadable("'x' is not a valid floating point value");
-     },
-     RunError::Kind::Conversion, "'x' is not a valid floating point value",
+     [](BuildingInputs& in) { in.walls[4] = Input::unreadable("x"); }, RunError::Kind::Conversion,
+     "'x' is not a valid floating point value",
      [](const BuildingResult& r) { return r.hd.has_value(); },
      [](const BuildingResult& r) { return !r.peak.cr; }},
     // z = z0: cr = 0, then Iv divides by ln 1.
@@ -206,7 +202,7 @@ TEST(CanopyRun, WorkedExampleOfTheDuopitchCanopy) {
 TEST(CanopyRun, ReadsItsCellsBeforeHeightOverDepth) {
     RunInputs in = startUpInputs();
     in.shortSide = 0;
-    in.roof[2] = Input::unreadable("'abc' is not a valid floating point value");
+    in.roof[2] = Input::unreadable("abc");
     const CanopyResult r = runCanopy(schemeOf(SchemeId::MonopitchCanopy), in);
     ASSERT_TRUE(r.failure);
     EXPECT_EQ(r.failure->message, "'abc' is not a valid floating point value");

@@ -149,7 +149,7 @@ TEST(WindProfileRun, VelocityThenEveryRow) {
 // The inputs are met in the order the window reads them: qb,0 and vb,0,
 // then kr, cdir, cseason, z0 and zmin, then row by row its height and values.
 TEST(WindProfileRun, StopsAtTheFirstFailureWithVelocityOrNothing) {
-    const Input noNumber = Input::unreadable("'x' is not a valid floating point value");
+    const Input noNumber = Input::unreadable("x");
     const struct {
         const char* name;
         zarvo::calc::Site site;
@@ -185,7 +185,7 @@ TEST(WindProfileRun, StopsAtTheFirstFailureWithVelocityOrNothing) {
         std::vector<WholeInput> heights = tabulatedHeights();
         if (c.unreadableHeightRow >= 0) {
             heights[static_cast<std::size_t>(c.unreadableHeightRow)] =
-                WholeInput::unreadable("'abc' is not a valid integer value");
+                WholeInput::unreadable("abc");
         }
         const Profile profile = windProfile(c.site, heights);
         ASSERT_TRUE(profile.failure) << c.name;
