@@ -25,6 +25,7 @@ using PageButtons = std::vector<ButtonEntry>;
 
 std::vector<PageButtons> toolbarPages() {
     std::vector<ButtonEntry> schemeButtons;
+    schemeButtons.reserve(schemes::SchemeCatalogue.size());
     for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
         schemeButtons.push_back(
             {std::string(scheme.button), qtText(scheme.caption), qtText(scheme.picture)});
