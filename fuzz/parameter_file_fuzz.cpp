@@ -2,6 +2,7 @@
 // or says why not and changes no field; what it read is saved and read back
 // unchanged; the calculation and the wind profile run on what it read.
 #include "app/application.h"
+#include "app/data_folder.h"
 #include "app/ini_settings.h"
 #include "app/scripted_prompts.h"
 #include "fuzz_support.h"
@@ -46,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScriptedPrompts prompts;
     Application app(prompts, std::make_unique<EmptySettings>(), ZARVO_DATA_DIR);
+    // The shipped tables are read once for the whole run.
+    static DataFolder::KeptSheets shippedTables;
+    app.dataFolder().keepReadSheetsIn(shippedTables);
     app.start();
     TForm1& main = app.mainForm();
 

@@ -11,7 +11,7 @@ namespace zarvo {
 
 void TForm3::FormCreate() {
     dataFolder_.useSetting("ZarvoP");
-    VB0StringGrid.assign(files::readFirstSheet(dataFolder_.file("qb0-vb.xls")));
+    VB0StringGrid.assign(dataFolder_.readSheet("qb0-vb.xls").texts);
 }
 
 void TForm3::CheckBox1Click() {

@@ -28,4 +28,16 @@ std::filesystem::path DataFolder::file(std::string_view name) const {
     return current_ / utf8Path(name);
 }
 
+files::LoadedSheet DataFolder::readSheet(std::string_view name) {
+    const std::filesystem::path path = file(name);
+    if (kept_ == nullptr) {
+        return files::readFirstWorksheet(path);
+    }
+    auto kept = kept_->find(path);
+    if (kept == kept_->end()) {
+        kept = kept_->emplace(path, files::readFirstWorksheet(path)).first;
+    }
+    return kept->second;
+}
+
 } // namespace zarvo

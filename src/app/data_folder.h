@@ -3,7 +3,10 @@
 // another one. The process's working folder is never changed.
 #pragma once
 
+#include "files/xls_reader.h"
+
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -32,9 +35,24 @@ public:
     // folder.
     std::filesystem::path file(std::string_view name) const;
 
+    // The first sheet of a data file, with its column widths and row
+    // heights; read from the file every time, so that a table the user
+    // edited is seen at once, unless the folder keeps what it read.
+    files::LoadedSheet readSheet(std::string_view name);
+
+    // Data files already read, by path.
+    using KeptSheets = std::map<std::filesystem::path, files::LoadedSheet>;
+
+    // Reads each data file once into `kept` and answers later reads from
+    // it. For programs that start the windows thousands of times over data
+    // files that do not change under them (the fuzz targets), keeping one
+    // store for the whole process; the windows never do.
+    void keepReadSheetsIn(KeptSheets& kept) { kept_ = &kept; }
+
 private:
     const SettingsStore& settings_;
     std::filesystem::path current_;
+    KeptSheets* kept_ = nullptr;
 };
 
 } // namespace zarvo

@@ -101,7 +101,7 @@ void TForm1::clearFrameTable() {
 
 // The table's column widths and row heights follow the file.
 void TForm1::loadDataTable(std::string_view fileName, Grid& grid) {
-    files::LoadedSheet sheet = files::readFirstWorksheet(dataFolder_.file(fileName));
+    files::LoadedSheet sheet = dataFolder_.readSheet(fileName);
     grid.assign(std::move(sheet.texts), std::move(sheet.sizes));
 }
 

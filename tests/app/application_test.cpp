@@ -1,10 +1,13 @@
 // Start-up of the program without a display: the windows in their order,
 // the creation handlers, the data folder, the handlers by name.
 #include "app/application.h"
+#include "app/data_folder.h"
 #include "app/handler_table.h"
 #include "app/scripted_prompts.h"
 #include "app/shipped_data_folder.h"
 #include "core/errors.h"
+#include "core/text_grid.h"
+#include "files/xls_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,37 @@ TEST_F(DataFolderAtStartUp, ZarvoPathIsNotReadAtStartUp) {
     app->start();
     EXPECT_EQ(app->dataFolder().current(), kDataDir);
     EXPECT_TRUE(prompts.records().empty());
+}
+
+// A data table is read from its file every time, so that an edited table
+// is seen at once; a folder given a store reads it once into the store,
+// and a new folder with the same store reads nothing again.
+TEST(DataFolderSheets, ReadEveryTimeUnlessKeptInAStore) {
+    Scratch folder;
+    const fs::path table = folder.path() / "table.xls";
+    const auto writeTable = [&](const std::string& value) {
+        zarvo::TextGrid grid(1, 1);
+        grid.setCell(0, 0, value);
+        zarvo::files::writeWorkbook(table, {grid});
+    };
+    const MapSettings settings({});
+    writeTable("1");
+    zarvo::DataFolder plain(settings, folder.path());
+    EXPECT_EQ(plain.readSheet("table.xls").texts.cell(0, 0), "1");
+    writeTable("2");
+    EXPECT_EQ(plain.readSheet("table.xls").texts.cell(0, 0), "2");
+
+    zarvo::DataFolder::KeptSheets store;
+    zarvo::DataFolder keeping(settings, folder.path());
+    keeping.keepReadSheetsIn(store);
+    EXPECT_EQ(keeping.readSheet("table.xls").texts.cell(0, 0), "2");
+    writeTable("3");
+    EXPECT_EQ(keeping.readSheet("table.xls").texts.cell(0, 0), "2");
+    zarvo::DataFolder next(settings, folder.path());
+    next.keepReadSheetsIn(store);
+    fs::remove(table);
+    EXPECT_EQ(next.readSheet("table.xls").texts.cell(0, 0), "2");
+    EXPECT_THROW(plain.readSheet("table.xls"), zarvo::FileError);
 }
 
 TEST(ShippedDataFolder, BesideTheExecutableFirstThenTheInstalledOne) {
