@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,15 +81,17 @@ TEST_P(InterpolationTable, HasWholeStrictlyAscendingPitchesLabelledByPitch) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, InterpolationTable,
-                         testing::Values("roof angle 0 cpe10-min", "roof angle 0 cpe10-max",
-                                         "roof angle 90 cpe10", "roof single 0 cpe10-min",
-                                         "roof single 0 cpe10-max", "roof single 180 cpe10",
-                                         "roof single 90 cpe10", "canopy single fimax",
-                                         "canopy single fi0", "canopy single fi1",
-                                         "canopy double fimax", "canopy double fi0",
-                                         "canopy double fi1"),
-                         [](const auto& info) { return testName(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, InterpolationTable,
+    testing::Values("roof angle 0 cpe10-min", "roof angle 0 cpe10-max", "roof angle 90 cpe10",
+                    "roof single 0 cpe10-min", "roof single 0 cpe10-max", "roof single 180 cpe10",
+                    "roof single 90 cpe10", "canopy single fimax", "canopy single fi0",
+                    "canopy single fi1", "canopy double fimax", "canopy double fi0",
+                    "canopy double fi1", "roof angle 0 cpe1-min", "roof angle 0 cpe1-max",
+                    "roof angle 90 cpe1", "roof single 0 cpe1-min", "roof single 0 cpe1-max",
+                    "roof single 180 cpe1", "roof single 90 cpe1", "canopy single cf",
+                    "canopy double cf"),
+    [](const auto& info) { return testName(info.param); });
 
 // A lower and a higher set of the same pitches: every lower value must not
 // exceed the higher one, zone by zone.
@@ -121,11 +124,54 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, LowNotAboveHigh,
     testing::Values(LowHigh{"roof angle 0 cpe10-min", "roof angle 0 cpe10-max"},
                     LowHigh{"roof single 0 cpe10-min", "roof single 0 cpe10-max"},
+                    LowHigh{"roof angle 0 cpe1-min", "roof angle 0 cpe1-max"},
+                    LowHigh{"roof single 0 cpe1-min", "roof single 0 cpe1-max"},
                     LowHigh{"canopy single fi0", "canopy single fimax"},
                     LowHigh{"canopy single fi1", "canopy single fimax"},
                     LowHigh{"canopy double fi0", "canopy double fimax"},
                     LowHigh{"canopy double fi1", "canopy double fimax"}),
     [](const auto& info) { return testName(info.param.low); });
+
+// A cpe,1 table is its cpe,10 twin for loaded areas of 1 m²: the same rows
+// and labels, and in every cell a value at least as onerous (the same sign,
+// never smaller in size), as every cell of EN 1991-1-4 is.
+class SmallAreaTwin : public testing::TestWithParam<std::string> {};
+
+TEST_P(SmallAreaTwin, MatchesItsTenSquareMetreTableRowByRowAndIsNoLessOnerous) {
+    const std::string name = GetParam();
+    const TextGrid small = workbook(name);
+    std::string tenName = name;
+    tenName.replace(tenName.find("cpe1"), 4, "cpe10");
+    const TextGrid ten = workbook(tenName);
+    ASSERT_EQ(small.rows(), ten.rows());
+    for (std::size_t row = 1; row < kFirstDataRow + dataRowCount(ten); ++row) {
+        EXPECT_EQ(small.cell(0, row), ten.cell(0, row)) << "row " << row;
+        EXPECT_EQ(small.cell(kPitchColumn, row), ten.cell(kPitchColumn, row)) << "row " << row;
+        if (row < kFirstDataRow) {
+            continue;
+        }
+        for (std::size_t col = kFirstCoefficientColumn; col < kColumns; ++col) {
+            const double one = zarvo::parseNumber(small.cell(col, row));
+            const double tenArea = zarvo::parseNumber(ten.cell(col, row));
+            EXPECT_TRUE(one * tenArea >= 0 && std::fabs(one) >= std::fabs(tenArea))
+                << small.cell(0, row) << ", column " << col << ": cpe,1 " << one << ", cpe,10 "
+                << tenArea;
+        }
+    }
+    EXPECT_EQ(small.cell(0, 0), [&] {
+        std::string title = ten.cell(0, 0);
+        title.replace(title.find("cpe,10"), 6, "cpe,1");
+        return title;
+    }());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SmallAreaTwin,
+                         testing::Values("roof flat cpe1", "roof angle 0 cpe1",
+                                         "roof angle 0 cpe1-min", "roof angle 0 cpe1-max",
+                                         "roof angle 90 cpe1", "roof single 0 cpe1",
+                                         "roof single 0 cpe1-min", "roof single 0 cpe1-max",
+                                         "roof single 180 cpe1", "roof single 90 cpe1"),
+                         [](const auto& info) { return testName(info.param); });
 
 // A scheme table holds its variants pitch by pitch, in this order, each row
 // labelled with its pitch and its variant.
@@ -175,22 +221,26 @@ TEST_P(SchemeTableVariants, AreTheRowsOfTheVariantFiles) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, SchemeTableVariants,
-                         testing::Values(SchemeTable{"roof angle 0 cpe10",
-                                                     {{"roof angle 0 cpe10-min", "мин"},
-                                                      {"roof angle 0 cpe10-max", "макс"}}},
-                                         SchemeTable{"roof single 0 cpe10",
-                                                     {{"roof single 0 cpe10-min", "мин"},
-                                                      {"roof single 0 cpe10-max", "макс"}}},
-                                         SchemeTable{"canopy single",
-                                                     {{"canopy single fimax", "макс"},
-                                                      {"canopy single fi0", "φ=0"},
-                                                      {"canopy single fi1", "φ=1"}}},
-                                         SchemeTable{"canopy double",
-                                                     {{"canopy double fimax", "макс"},
-                                                      {"canopy double fi0", "φ=0"},
-                                                      {"canopy double fi1", "φ=1"}}}),
-                         [](const auto& info) { return testName(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Shipped, SchemeTableVariants,
+    testing::Values(
+        SchemeTable{"roof angle 0 cpe10",
+                    {{"roof angle 0 cpe10-min", "мин"}, {"roof angle 0 cpe10-max", "макс"}}},
+        SchemeTable{"roof single 0 cpe10",
+                    {{"roof single 0 cpe10-min", "мин"}, {"roof single 0 cpe10-max", "макс"}}},
+        SchemeTable{"roof angle 0 cpe1",
+                    {{"roof angle 0 cpe1-min", "мин"}, {"roof angle 0 cpe1-max", "макс"}}},
+        SchemeTable{"roof single 0 cpe1",
+                    {{"roof single 0 cpe1-min", "мин"}, {"roof single 0 cpe1-max", "макс"}}},
+        SchemeTable{"canopy single",
+                    {{"canopy single fimax", "макс"},
+                     {"canopy single fi0", "φ=0"},
+                     {"canopy single fi1", "φ=1"}}},
+        SchemeTable{"canopy double",
+                    {{"canopy double fimax", "макс"},
+                     {"canopy double fi0", "φ=0"},
+                     {"canopy double fi1", "φ=1"}}}),
+    [](const auto& info) { return testName(info.param.name); });
 
 TEST(FlatRoofTable, HoldsEachVariantWithZoneIPositiveThenNegative) {
     const TextGrid table = workbook("roof flat cpe10");

@@ -31,6 +31,7 @@ inline constexpr std::array<const char*, 5> kDuopitchZones{"F", "G", "H", "I", "
 inline constexpr std::array<const char*, 5> kMonopitchZones{"F", "G", "H", "-", "-"};
 inline constexpr std::array<const char*, 5> kCanopySingleZones{"A", "B", "C", "-", "-"};
 inline constexpr std::array<const char*, 5> kCanopyDoubleZones{"A", "B", "C", "D", "-"};
+inline constexpr std::array<const char*, 5> kCanopyForceColumns{"max", "φ=0", "φ=1", "-", "-"};
 
 inline const std::vector<CoefficientBook> kCoefficientBooks{
     {"roof flat cpe10", "7.2", kFlatZones},
@@ -51,6 +52,18 @@ inline const std::vector<CoefficientBook> kCoefficientBooks{
     {"canopy double fimax", "7.7", kCanopyDoubleZones},
     {"canopy double fi0", "7.7", kCanopyDoubleZones},
     {"canopy double fi1", "7.7", kCanopyDoubleZones},
+    {"roof flat cpe1", "7.2 (cpe,1)", kFlatZones},
+    {"roof angle 0 cpe1", "7.4a (cpe,1)", kDuopitchZones},
+    {"roof angle 0 cpe1-min", "7.4a (cpe,1)", kDuopitchZones},
+    {"roof angle 0 cpe1-max", "7.4a (cpe,1)", kDuopitchZones},
+    {"roof angle 90 cpe1", "7.4b (cpe,1)", {"F", "G", "H", "I", "-"}},
+    {"roof single 0 cpe1", "7.3a (cpe,1)", kMonopitchZones},
+    {"roof single 0 cpe1-min", "7.3a (cpe,1)", kMonopitchZones},
+    {"roof single 0 cpe1-max", "7.3a (cpe,1)", kMonopitchZones},
+    {"roof single 180 cpe1", "7.3a (cpe,1)", kMonopitchZones},
+    {"roof single 90 cpe1", "7.3b (cpe,1)", {"F (Fup)", "G", "H", "I", "-"}},
+    {"canopy single cf", "7.6 (cf)", kCanopyForceColumns},
+    {"canopy double cf", "7.7 (cf)", kCanopyForceColumns},
 };
 
 inline const char* const kConversionBook = "qb0-vb";

@@ -125,4 +125,37 @@ INSTANTIATE_TEST_SUITE_P(Canopies, StandardValue,
                                          StandardCell{"canopy double fi1", "30°", "B", "-1.8"},
                                          StandardCell{"canopy double", "15° φ=0", "D", "-1.8"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    SmallAreas, StandardValue,
+    testing::Values(StandardCell{"roof flat cpe1", "Остри ръбове, I=+0.2", "F", "-2.5"},
+                    StandardCell{"roof flat cpe1", "Парапети hp/h = 0.05, I=-0.2", "G", "-1.6"},
+                    StandardCell{"roof flat cpe1", "Заоблени ръбове r/h = 0.05, I=+0.2", "G",
+                                 "-1.8"},
+                    StandardCell{"roof flat cpe1", "Мансардни ръбове α = 45°, I=-0.2", "G", "-1.9"},
+                    StandardCell{"roof angle 0 cpe1-min", "-45°", "J", "-1.5"},
+                    StandardCell{"roof angle 0 cpe1-min", "-15°", "F", "-2.8"},
+                    StandardCell{"roof angle 0 cpe1-min", "15°", "J", "-1.5"},
+                    StandardCell{"roof angle 0 cpe1-max", "5°", "J", "0.2"},
+                    StandardCell{"roof angle 0 cpe1-max", "30°", "H", "0.4"},
+                    StandardCell{"roof angle 0 cpe1", "30° мин", "F", "-1.5"},
+                    StandardCell{"roof angle 90 cpe1", "-30°", "F", "-2.1"},
+                    StandardCell{"roof angle 90 cpe1", "5°", "I", "-0.6"},
+                    StandardCell{"roof angle 90 cpe1", "60°", "H", "-1"},
+                    StandardCell{"roof single 0 cpe1-min", "5°", "F", "-2.5"},
+                    StandardCell{"roof single 0 cpe1-max", "45°", "H", "0.6"},
+                    StandardCell{"roof single 180 cpe1", "15°", "F", "-2.8"},
+                    StandardCell{"roof single 180 cpe1", "45°", "F", "-1.3"},
+                    StandardCell{"roof single 90 cpe1", "15°", "G", "-2.5"},
+                    StandardCell{"roof single 90 cpe1", "75°", "I", "-0.5"}));
+
+INSTANTIATE_TEST_SUITE_P(CanopyForces, StandardValue,
+                         testing::Values(StandardCell{"canopy single cf", "0°", "max", "0.2"},
+                                         StandardCell{"canopy single cf", "25°", "φ=0", "-1.6"},
+                                         StandardCell{"canopy single cf", "5°", "φ=1", "-1.4"},
+                                         StandardCell{"canopy single cf", "30°", "max", "1.2"},
+                                         StandardCell{"canopy double cf", "-20°", "max", "0.7"},
+                                         StandardCell{"canopy double cf", "-15°", "φ=1", "-1.4"},
+                                         StandardCell{"canopy double cf", "25°", "φ=0", "-1"},
+                                         StandardCell{"canopy double cf", "30°", "max", "0.9"}));
+
 } // namespace
