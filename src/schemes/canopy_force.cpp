@@ -1,0 +1,37 @@
+#include "schemes/canopy_force.h"
+
+#include "core/numbers.h"
+#include "schemes/blended_tables.h"
+#include "schemes/roof_interpolation.h"
+
+#include <string_view>
+
+namespace zarvo::schemes {
+
+namespace {
+
+double forceAt(const TextGrid& table, std::size_t row, std::optional<double> blockage) {
+    if (!blockage) {
+        return parseNumber(table.cell(kForceMaximumColumn, row));
+    }
+    return blockageCoefficient(parseNumber(table.cell(kForceNoBlockageColumn, row)),
+                               parseNumber(table.cell(kForceFullBlockageColumn, row)), *blockage);
+}
+
+} // namespace
+
+double interpolateForceCoefficient(const TextGrid& table, double alpha,
+                                   std::optional<double> blockage) {
+    std::optional<std::size_t> lower;
+    forEachRowAtOrBelow(table, alpha, [&](std::size_t q) { lower = q; });
+    if (!lower) {
+        // No bound row: its empty pitch is read, as the coefficient row's is.
+        return parseNumber(std::string_view{});
+    }
+    const std::size_t upper = *lower + 1;
+    return interpolateCoefficient(
+        alpha, parseNumber(table.cell(kAngleColumn, upper)), forceAt(table, upper, blockage),
+        parseNumber(table.cell(kAngleColumn, *lower)), forceAt(table, *lower, blockage));
+}
+
+} // namespace zarvo::schemes

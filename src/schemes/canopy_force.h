@@ -1,0 +1,26 @@
+// The overall force coefficient cf of a canopy at its pitch, from the
+// table "canopy single cf.xls" or "canopy double cf.xls": column C holds cf
+// for every blockage (the maximum), D and E the minimum at φ = 0 and φ = 1.
+#pragma once
+
+#include "core/text_grid.h"
+
+#include <cstddef>
+#include <optional>
+
+namespace zarvo::schemes {
+
+inline constexpr std::size_t kForceMaximumColumn = 2;
+inline constexpr std::size_t kForceNoBlockageColumn = 3;
+inline constexpr std::size_t kForceFullBlockageColumn = 4;
+
+// cf at pitch alpha between the same two rows the automatic interpolation
+// takes for the coefficient row (forEachRowAtOrBelow), interpolated as a
+// coefficient is. Without a blockage the maximum; with one, each bound's
+// minimum at that blockage first (blockageCoefficient), then the pitch. A
+// pitch below the table's first row leaves no bound: the conversion error
+// of the empty text, as the coefficient row's interpolation then raises.
+double interpolateForceCoefficient(const TextGrid& table, double alpha,
+                                   std::optional<double> blockage);
+
+} // namespace zarvo::schemes
