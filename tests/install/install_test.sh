@@ -22,8 +22,11 @@ for file in bin/zarvo bin/zarvo-cli share/applications/zarvo.desktop \
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/zarvo" ] && [ -x "$prefix/bin/zarvo-cli" ] || fail "the programs are not executable"
+# One workbook for every CSV source in data/.
+sources=$(find "$(dirname "$0")/../../data" -maxdepth 1 -name '*.csv' | wc -l)
 workbooks=$(find "$prefix/share/zarvo/data" -name '*.xls' | wc -l)
-[ "$workbooks" -eq 19 ] || fail "$workbooks data workbooks installed, 19 expected"
+[ "$sources" -ge 31 ] || fail "only $sources data sources found"
+[ "$workbooks" -eq "$sources" ] || fail "$workbooks data workbooks installed, $sources expected"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/zarvo.desktop" || fail "the desktop entry is not valid"
 fi
