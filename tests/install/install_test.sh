@@ -47,8 +47,12 @@ if [ "${2:-}" = "--package" ]; then
         grep -q " $file\$" <<<"$listing" || fail "$file is not in the package"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for library in libqt6widgets6 libicu libgsf-1-114; do
+    for library in libqt6widgets6 libicu; do
         grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
     done
+    # Workbooks are read and written by the program's own code.
+    if grep -q "libgsf" <<<"$depends"; then
+        fail "the package depends on libgsf: $depends"
+    fi
 fi
 echo "installed and found its data"
