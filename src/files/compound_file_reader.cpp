@@ -1,5 +1,6 @@
 #include "files/compound_file_reader.h"
 
+#include "files/compound_file_format.h"
 #include "files/utf16_text.h"
 
 #include <algorithm>
@@ -11,42 +12,9 @@
 namespace zarvo::files {
 
 using namespace biff;
+using namespace cfb;
 
 namespace {
-
-constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-constexpr std::size_t kHeaderSize = 512;
-constexpr std::size_t kHeaderFatSlots = 109;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
-constexpr std::size_t kEntrySize = 128;
-constexpr std::size_t kMiniSectorSize = 64;
-constexpr std::uint32_t kMiniStreamCutoff = 4096;
-constexpr std::uint8_t kStorageEntry = 1;
-constexpr std::uint8_t kStreamEntry = 2;
-constexpr std::uint8_t kRootEntry = 5;
-
-// Offsets inside the header and inside a directory entry.
-constexpr std::size_t kByteOrderAt = 28;
-constexpr std::size_t kSectorShiftAt = 30;
-constexpr std::size_t kMiniSectorShiftAt = 32;
-constexpr std::size_t kFatSectorCountAt = 44;
-constexpr std::size_t kFirstDirectorySectorAt = 48;
-constexpr std::size_t kMiniStreamCutoffAt = 56;
-constexpr std::size_t kFirstMiniFatSectorAt = 60;
-constexpr std::size_t kFirstDifatSectorAt = 68;
-constexpr std::size_t kDifatSectorCountAt = 72;
-constexpr std::size_t kHeaderFatAt = 76;
-constexpr std::size_t kEntryNameLengthAt = 64;
-constexpr std::size_t kEntryTypeAt = 66;
-constexpr std::size_t kEntryLeftAt = 68;
-constexpr std::size_t kEntryRightAt = 72;
-constexpr std::size_t kEntryChildAt = 76;
-constexpr std::size_t kEntryClassIdAt = 80;
-constexpr std::size_t kEntryStateBitsAt = 96;
-constexpr std::size_t kEntryCreatedAt = 100;
-constexpr std::size_t kEntryModifiedAt = 108;
-constexpr std::size_t kMaxNameBytes = 64;
 
 // Storages nest in real files a few levels deep; a limit keeps a crafted
 // directory from exhausting the stack.

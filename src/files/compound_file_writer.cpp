@@ -1,5 +1,6 @@
 #include "files/compound_file_writer.h"
 
+#include "files/compound_file_format.h"
 #include "files/utf16_text.h"
 
 #include <unicode/uchar.h>
@@ -12,26 +13,14 @@
 namespace zarvo::files {
 
 using namespace biff;
+using namespace cfb;
 
 namespace {
 
-constexpr std::size_t kSectorSize = 512;
+constexpr std::size_t kSectorSize = 512; // version 3 files
 constexpr std::size_t kIdsPerSector = kSectorSize / 4;
-constexpr std::size_t kHeaderFatSlots = 109;
-constexpr std::size_t kMiniSectorSize = 64;
-constexpr std::size_t kMiniStreamCutoff = 4096;
-constexpr std::size_t kEntrySize = 128;
-constexpr std::size_t kMaxNameUnits = 31;
-constexpr std::uint32_t kDifatSector = 0xFFFFFFFC;
-constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kFree = 0xFFFFFFFF;
-constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
-// Sector numbers from 0xFFFFFFFA on are markers, not sectors.
+constexpr std::size_t kMaxNameUnits = kMaxNameBytes / 2 - 1;
 constexpr std::size_t kMaxSectors = 0xFFFFFFFA;
-constexpr std::uint8_t kStorageEntry = 1;
-constexpr std::uint8_t kStreamEntry = 2;
-constexpr std::uint8_t kRootEntry = 5;
 constexpr std::uint8_t kBlack = 1;
 
 [[noreturn]] void fail(const std::string& why) {
@@ -212,19 +201,19 @@ void putEntry(Bytes& file, std::size_t at, const Node& node, std::uint8_t type) 
     for (std::size_t i = 0; i < node.name.size(); ++i) {
         setU16(file, at + 2 * i, static_cast<std::uint16_t>(node.name[i]));
     }
-    setU16(file, at + 64, static_cast<std::uint16_t>(2 * (node.name.size() + 1)));
-    file[at + 66] = type;
-    file[at + 67] = kBlack;
-    setU32(file, at + 68, node.left);
-    setU32(file, at + 72, node.right);
-    setU32(file, at + 76, node.child);
+    setU16(file, at + kEntryNameLengthAt, static_cast<std::uint16_t>(2 * (node.name.size() + 1)));
+    file[at + kEntryTypeAt] = type;
+    file[at + kEntryColourAt] = kBlack;
+    setU32(file, at + kEntryLeftAt, node.left);
+    setU32(file, at + kEntryRightAt, node.right);
+    setU32(file, at + kEntryChildAt, node.child);
     std::copy(entry.classId.begin(), entry.classId.end(),
-              file.begin() + static_cast<std::ptrdiff_t>(at + 80));
-    setU32(file, at + 96, entry.stateBits);
-    setU64(file, at + 100, entry.created);
-    setU64(file, at + 108, entry.modified);
-    setU32(file, at + 116, node.start);
-    setU32(file, at + 120, node.size);
+              file.begin() + static_cast<std::ptrdiff_t>(at + kEntryClassIdAt));
+    setU32(file, at + kEntryStateBitsAt, entry.stateBits);
+    setU64(file, at + kEntryCreatedAt, entry.created);
+    setU64(file, at + kEntryModifiedAt, entry.modified);
+    setU32(file, at + kEntryStartAt, node.start);
+    setU32(file, at + kEntrySizeAt, node.size);
 }
 
 Bytes Layout::write() const {
@@ -249,7 +238,8 @@ Bytes Layout::write() const {
     // sector 127 more and then the next DIFAT sector.
     std::size_t fat = 0;
     for (; fat < kHeaderFatSlots; ++fat) {
-        setU32(file, 76 + 4 * fat, fat < fatSectors_ ? static_cast<std::uint32_t>(fat) : kFree);
+        setU32(file, kHeaderFatAt + 4 * fat,
+               fat < fatSectors_ ? static_cast<std::uint32_t>(fat) : kFree);
     }
     for (std::size_t d = 0; d < difatSectors_; ++d) {
         const std::size_t at = sectorAt(firstDifat() + d);
@@ -308,27 +298,26 @@ Bytes Layout::write() const {
     // The directory's last sector is filled up with unused entries.
     for (std::size_t n = nodes_.size(); n < directorySectors_ * kSectorSize / kEntrySize; ++n) {
         const std::size_t at = directoryAt + n * kEntrySize;
-        setU32(file, at + 68, kNoEntry);
-        setU32(file, at + 72, kNoEntry);
-        setU32(file, at + 76, kNoEntry);
+        setU32(file, at + kEntryLeftAt, kNoEntry);
+        setU32(file, at + kEntryRightAt, kNoEntry);
+        setU32(file, at + kEntryChildAt, kNoEntry);
     }
 
-    constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0,
-                                                     0xA1, 0xB1, 0x1A, 0xE1};
     std::copy(kSignature.begin(), kSignature.end(), file.begin());
-    setU16(file, 24, 0x003E); // minor version
-    setU16(file, 26, 0x0003); // major version: 512-byte sectors
-    setU16(file, 28, 0xFFFE); // little-endian
-    setU16(file, 30, 9);      // sectors of 2^9 bytes
-    setU16(file, 32, 6);      // mini sectors of 2^6 bytes
-    setU32(file, 44, static_cast<std::uint32_t>(fatSectors_));
-    setU32(file, 48, static_cast<std::uint32_t>(firstDirectory()));
-    setU32(file, 56, static_cast<std::uint32_t>(kMiniStreamCutoff));
-    setU32(file, 60,
+    setU16(file, kMinorVersionAt, 0x003E); // minor version
+    setU16(file, kMajorVersionAt, 0x0003); // major version: 512-byte sectors
+    setU16(file, kByteOrderAt, 0xFFFE);    // little-endian
+    setU16(file, kSectorShiftAt, 9);       // sectors of 2^9 bytes
+    setU16(file, kMiniSectorShiftAt, 6);   // mini sectors of 2^6 bytes
+    setU32(file, kFatSectorCountAt, static_cast<std::uint32_t>(fatSectors_));
+    setU32(file, kFirstDirectorySectorAt, static_cast<std::uint32_t>(firstDirectory()));
+    setU32(file, kMiniStreamCutoffAt, kMiniStreamCutoff);
+    setU32(file, kFirstMiniFatSectorAt,
            miniFatSectors_ > 0 ? static_cast<std::uint32_t>(firstMiniFat()) : kEndOfChain);
-    setU32(file, 64, static_cast<std::uint32_t>(miniFatSectors_));
-    setU32(file, 68, difatSectors_ > 0 ? static_cast<std::uint32_t>(firstDifat()) : kEndOfChain);
-    setU32(file, 72, static_cast<std::uint32_t>(difatSectors_));
+    setU32(file, kMiniFatSectorCountAt, static_cast<std::uint32_t>(miniFatSectors_));
+    setU32(file, kFirstDifatSectorAt,
+           difatSectors_ > 0 ? static_cast<std::uint32_t>(firstDifat()) : kEndOfChain);
+    setU32(file, kDifatSectorCountAt, static_cast<std::uint32_t>(difatSectors_));
     return file;
 }
 
