@@ -34,6 +34,11 @@ std::vector<Record> parseGlobals(RecordWalker& walker) {
         } else if (rec.type == record::kBof) {
             throw InvalidWorkbook("the workbook globals have no EOF record");
         }
+        // The globals are written anew, each record within the format's limit.
+        if (rec.body.size() > kMaxRecordBody) {
+            throw InvalidWorkbook("the record at offset " + std::to_string(rec.offset) +
+                                  " is longer than the format allows");
+        }
         globals.push_back(rec);
         if (rec.type == record::kEof) {
             return globals;

@@ -104,6 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"StreamCutInsideARecord",
                     [] { return withWorkbookStream([](biff::Bytes& s) { s.resize(1000); }); },
                     "the record at offset 996 runs past the end of the workbook stream"},
+        // Written anew, it could not be framed as one record.
+        RefusalCase{"GlobalsRecordLongerThanTheFormatAllows",
+                    [] {
+                        return withWorkbookStream([](biff::Bytes& stream) {
+                            const auto codePage = recordsOfType(stream, rec::kCodePage)[0];
+                            biff::Bytes body(biff::kMaxRecordBody + 1, 0);
+                            biff::Bytes record{0xE0, 0x00, 0, 0};
+                            biff::setU16(record, 2, static_cast<std::uint16_t>(body.size()));
+                            record.insert(record.end(), body.begin(), body.end());
+                            const auto at = static_cast<std::ptrdiff_t>(codePage.offset);
+                            stream.insert(stream.begin() + at, record.begin(), record.end());
+                            // The sheets moved along.
+                            for (const auto& sheet : recordsOfType(stream, rec::kBoundSheet)) {
+                                biff::setU32(stream, sheet.offset + 4,
+                                             u32At(stream, sheet.offset + 4) +
+                                                 static_cast<std::uint32_t>(record.size()));
+                            }
+                        });
+                    },
+                    "the record at offset 152 is longer than the format allows"},
         RefusalCase{"SheetPositionPointsNowhere",
                     [] {
                         return withWorkbookStream([](biff::Bytes& stream) {
