@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/utf8.h"
+#include "files/whole_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zarvo::fuzz {
@@ -78,26 +78,11 @@ std::filesystem::path writeInput(std::string_view name, const std::uint8_t* data
 }
 
 std::vector<std::uint8_t> fileContents(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
-        failOn(file, "fileContents");
+    try {
+        return files::readWholeFile(file);
+    } catch (const FileError& e) {
+        fail("fileContents", e.what());
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (count == 0) {
-            break;
-        }
-        if (count < 0 && errno != EINTR) {
-            failOn(file, "fileContents");
-        }
-        done += count > 0 ? static_cast<std::size_t>(count) : 0;
-    }
-    ::close(fd);
-    bytes.resize(done);
-    return bytes;
 }
 
 void runExpectingUserErrorsOnly(std::string_view what, const std::function<void()>& handler) {

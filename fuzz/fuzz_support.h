@@ -22,7 +22,8 @@ const std::filesystem::path& workFolder();
 // Writes the bytes to `name` in the work folder and returns its path.
 std::filesystem::path writeInput(std::string_view name, const std::uint8_t* data, std::size_t size);
 
-// The whole content of a file; aborts when it cannot be read.
+// The whole content of a file, read as the program reads a workbook; aborts
+// when it cannot be read.
 std::vector<std::uint8_t> fileContents(const std::filesystem::path& file);
 
 // Runs the handler; a UserError is the program telling the user, anything

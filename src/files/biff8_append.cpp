@@ -1,15 +1,17 @@
 #include "files/biff8_append.h"
 
 #include "files/biff8_layout.h"
-#include "files/biff8_records.h"
 #include "files/biff8_sheet.h"
 #include "files/biff8_strings.h"
+#include "files/biff_records.h"
 #include "files/sheet_name.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace zarvo::files::biff8 {
+
+using namespace biff;
 
 namespace {
 
@@ -25,20 +27,20 @@ constexpr std::size_t extSstBucketSize = 8;
 // is "General" (LibreOffice writes its default format that way).
 std::vector<std::uint16_t> generalFormats(const WorkbookLayout& layout) {
     std::vector<std::uint16_t> formats{0};
-    for (const Record& record : layout.globals) {
-        if (record.type != rec::Format || record.body.size() < 5) {
+    for (const Record& rec : layout.globals) {
+        if (rec.type != record::kFormat || rec.body.size() < 5) {
             continue;
         }
-        const ByteReader body(record.body);
-        const std::size_t count = body.u16(2);
-        const bool wide = (body.u8(4) & 0x01) != 0;
+        const std::size_t count = readU16(rec.body, 2);
+        const bool wide = (readU8(rec.body, 4) & 0x01) != 0;
         std::string text;
         for (std::size_t i = 0; i < count && text.size() <= 7; ++i) {
-            const std::uint16_t unit = wide ? body.u16(5 + 2 * i) : body.u8(5 + i);
+            const std::uint16_t unit =
+                wide ? readU16(rec.body, 5 + 2 * i) : readU8(rec.body, 5 + i);
             text += unit < 0x80 ? static_cast<char>(unit | 0x20) : '?';
         }
         if (text == "general") {
-            formats.push_back(body.u16(0));
+            formats.push_back(readU16(rec.body, 0));
         }
     }
     return formats;
@@ -52,14 +54,13 @@ std::uint16_t plainCellXf(const WorkbookLayout& layout) {
         if (xf.body.size() < xfSize) {
             return false;
         }
-        const ByteReader body(xf.body);
-        return (body.u16(4) & xfIsStyle) == 0 &&
-               std::find(general.begin(), general.end(), body.u16(2)) != general.end();
+        return (readU16(xf.body, 4) & xfIsStyle) == 0 &&
+               std::find(general.begin(), general.end(), readU16(xf.body, 2)) != general.end();
     };
     std::vector<const Record*> xfs;
-    for (const Record& record : layout.globals) {
-        if (record.type == rec::Xf) {
-            xfs.push_back(&record);
+    for (const Record& rec : layout.globals) {
+        if (rec.type == record::kXf) {
+            xfs.push_back(&rec);
         }
     }
     if (xfs.size() > usualCellXf && isPlainCellXf(*xfs[usualCellXf])) {
@@ -70,7 +71,7 @@ std::uint16_t plainCellXf(const WorkbookLayout& layout) {
             return static_cast<std::uint16_t>(i);
         }
     }
-    throw FormatError("the workbook has no cell format for plain values");
+    throw InvalidWorkbook("the workbook has no cell format for plain values");
 }
 
 // The globals as they will be written: where each old record lands.
@@ -82,11 +83,11 @@ public:
         std::size_t cursor = 0;
         for (std::size_t i = 0; i < layout.globals.size(); ++i) {
             newStart_[i] = cursor;
-            cursor += recordHeaderSize + layout.globals[i].body.size() + growth(i);
+            cursor += kRecordHeaderSize + layout.globals[i].body.size() + growth(i);
             if (i == lastBoundSheet) {
-                cursor += recordHeaderSize + newBoundSheetSize;
+                cursor += kRecordHeaderSize + newBoundSheetSize;
             }
-            if (layout.globals[i].type == rec::Sst) {
+            if (layout.globals[i].type == record::kSst) {
                 markStringTable(i);
             }
         }
@@ -98,9 +99,9 @@ public:
 
     // TABID lists one id per sheet; when it did, it gets one for the new sheet.
     std::size_t growth(std::size_t i) const {
-        const Record& record = layout_.globals[i];
-        const bool onePerSheet = record.body.size() == 2 * layout_.sheets.size();
-        return record.type == rec::TabId && onePerSheet && record.body.size() + 2 <= maxRecordBody
+        const Record& rec = layout_.globals[i];
+        const bool onePerSheet = rec.body.size() == 2 * layout_.sheets.size();
+        return rec.type == record::kTabId && onePerSheet && rec.body.size() + 2 <= kMaxRecordBody
                    ? 2
                    : 0;
     }
@@ -108,19 +109,19 @@ public:
     // New position of a position inside the shared string table.
     std::uint32_t movedStringPosition(std::uint32_t position) const {
         for (const std::size_t i : stringTable_) {
-            const Record& record = layout_.globals[i];
-            if (position >= record.offset + recordHeaderSize && position < record.end()) {
-                return static_cast<std::uint32_t>(newStart_[i] + (position - record.offset));
+            const Record& rec = layout_.globals[i];
+            if (position >= rec.offset + kRecordHeaderSize && position < rec.end()) {
+                return static_cast<std::uint32_t>(newStart_[i] + (position - rec.offset));
             }
         }
-        throw FormatError("the string table index (EXTSST) points outside the string table");
+        throw InvalidWorkbook("the string table index (EXTSST) points outside the string table");
     }
 
 private:
     void markStringTable(std::size_t sst) {
         stringTable_.push_back(sst);
         for (std::size_t i = sst + 1;
-             i < layout_.globals.size() && layout_.globals[i].type == rec::Continue; ++i) {
+             i < layout_.globals.size() && layout_.globals[i].type == record::kContinue; ++i) {
             stringTable_.push_back(i);
         }
     }
@@ -140,36 +141,36 @@ Bytes boundSheetBody(std::uint32_t position, std::u16string_view name) {
     return body;
 }
 
-Bytes patchedGlobal(const Record& record, std::size_t growth, const WorkbookLayout& layout,
+Bytes patchedGlobal(const Record& rec, std::size_t growth, const WorkbookLayout& layout,
                     const GlobalsPlan& plan) {
-    Bytes body(record.body.begin(), record.body.end());
-    const ByteReader old(record.body);
+    Bytes body(rec.body.begin(), rec.body.end());
     const std::size_t sheetCount = layout.sheets.size();
-    switch (record.type) {
-    case rec::BoundSheet:
-        setU32(body, 0, static_cast<std::uint32_t>(old.u32(0) + plan.delta()));
+    switch (rec.type) {
+    case record::kBoundSheet:
+        setU32(body, 0, static_cast<std::uint32_t>(readU32(rec.body, 0) + plan.delta()));
         break;
-    case rec::SupBook:
+    case record::kSupBook:
         // The workbook's reference to itself counts its sheets.
-        if (body.size() == 4 && old.u16(2) == selfReferenceMarker && old.u16(0) == sheetCount) {
+        if (body.size() == 4 && readU16(rec.body, 2) == selfReferenceMarker &&
+            readU16(rec.body, 0) == sheetCount) {
             setU16(body, 0, static_cast<std::uint16_t>(sheetCount + 1));
         }
         break;
-    case rec::TabId:
+    case record::kTabId:
         if (growth > 0) {
             std::uint16_t highest = 0;
             for (std::size_t at = 0; at < body.size(); at += 2) {
-                highest = std::max(highest, old.u16(at));
+                highest = std::max(highest, readU16(rec.body, at));
             }
             putU16(body, static_cast<std::uint16_t>(highest + 1));
         }
         break;
-    case rec::ExtSst:
+    case record::kExtSst:
         if (body.size() < 2 || (body.size() - 2) % extSstBucketSize != 0) {
-            throw FormatError("the string table index (EXTSST) has a wrong length");
+            throw InvalidWorkbook("the string table index (EXTSST) has a wrong length");
         }
         for (std::size_t at = 2; at < body.size(); at += extSstBucketSize) {
-            setU32(body, at, plan.movedStringPosition(old.u32(at)));
+            setU32(body, at, plan.movedStringPosition(readU32(rec.body, at)));
         }
         break;
     default:
@@ -183,33 +184,32 @@ Bytes patchedGlobal(const Record& record, std::size_t growth, const WorkbookLayo
 void moveIndexPositions(Bytes& out, const WorkbookLayout& layout, std::size_t delta) {
     std::vector<std::size_t> recordStarts;
     for (const Substream& substream : layout.substreams) {
-        for (const Record& record : substream.records) {
-            recordStarts.push_back(record.offset);
+        for (const Record& rec : substream.records) {
+            recordStarts.push_back(rec.offset);
         }
     }
     const auto moved = [&](std::uint32_t position) {
         if (!std::binary_search(recordStarts.begin(), recordStarts.end(), position)) {
-            throw FormatError("an INDEX record of a sheet points outside the sheet's records");
+            throw InvalidWorkbook("an INDEX record of a sheet points outside the sheet's records");
         }
         return static_cast<std::uint32_t>(position + delta);
     };
     for (const Substream& substream : layout.substreams) {
-        for (const Record& record : substream.records) {
-            if (record.type != rec::Index) {
+        for (const Record& rec : substream.records) {
+            if (rec.type != record::kIndex) {
                 continue;
             }
-            if (record.body.size() < indexFixedSize ||
-                (record.body.size() - indexFixedSize) % 4 != 0) {
-                throw FormatError("an INDEX record of a sheet has a wrong length");
+            if (rec.body.size() < indexFixedSize || (rec.body.size() - indexFixedSize) % 4 != 0) {
+                throw InvalidWorkbook("an INDEX record of a sheet has a wrong length");
             }
-            const ByteReader old(record.body);
-            const std::size_t at = record.offset + delta + recordHeaderSize;
+            const std::size_t at = rec.offset + delta + kRecordHeaderSize;
             // A zero DEFCOLWIDTH position means the sheet has none.
-            if (const std::uint32_t defColWidth = old.u32(indexDefColWidthAt); defColWidth != 0) {
+            if (const std::uint32_t defColWidth = readU32(rec.body, indexDefColWidthAt);
+                defColWidth != 0) {
                 setU32(out, at + indexDefColWidthAt, moved(defColWidth));
             }
-            for (std::size_t field = indexFixedSize; field < record.body.size(); field += 4) {
-                setU32(out, at + field, moved(old.u32(field)));
+            for (std::size_t field = indexFixedSize; field < rec.body.size(); field += 4) {
+                setU32(out, at + field, moved(readU32(rec.body, field)));
             }
         }
     }
@@ -227,7 +227,7 @@ void checkExtended(ByteView stream, const WorkbookLayout& old, std::size_t delta
                extended.sheets[i].name == old.sheets[i].name;
     }
     if (!same) {
-        throw FormatError("the extended workbook did not pass its check");
+        throw InvalidWorkbook("the extended workbook did not pass its check");
     }
 }
 
@@ -247,17 +247,17 @@ ExtendedWorkbook appendSheetToStream(ByteView stream, const SheetSource& source,
     const std::size_t oldSheetsSize = layout.end - layout.globalsEnd();
     const std::size_t newSheetAt = plan.size() + oldSheetsSize;
     if (newSheetAt + sheet.size() > std::numeric_limits<std::uint32_t>::max()) {
-        throw FormatError("the workbook would grow past 4 GB");
+        throw InvalidWorkbook("the workbook would grow past 4 GB");
     }
 
     Bytes out;
     out.reserve(newSheetAt + sheet.size());
     const std::size_t lastBoundSheet = layout.sheets.back().recordIndex;
     for (std::size_t i = 0; i < layout.globals.size(); ++i) {
-        const Record& record = layout.globals[i];
-        appendRecord(out, record.type, patchedGlobal(record, plan.growth(i), layout, plan));
+        const Record& rec = layout.globals[i];
+        appendRecord(out, rec.type, patchedGlobal(rec, plan.growth(i), layout, plan));
         if (i == lastBoundSheet) {
-            appendRecord(out, rec::BoundSheet,
+            appendRecord(out, record::kBoundSheet,
                          boundSheetBody(static_cast<std::uint32_t>(newSheetAt), name));
         }
     }

@@ -3,7 +3,7 @@
 // positions that move.
 #pragma once
 
-#include "files/biff8_bytes.h"
+#include "files/biff_bytes.h"
 #include "files/xls_writer.h"
 
 #include <string>
@@ -11,16 +11,16 @@
 namespace zarvo::files::biff8 {
 
 struct ExtendedWorkbook {
-    Bytes stream;
+    biff::Bytes stream;
     std::u16string sheetName; // as added: made unique in the workbook
 };
 
 // Inserts one BOUNDSHEET after the last one and appends the sheet's substream
 // after the last substream; moves BOUNDSHEET positions, EXTSST buckets and
 // INDEX entries along; counts the new sheet in the self-reference SUPBOOK and
-// in TABID. Texts go into LABEL cells. Throws FormatError when the stream
+// in TABID. Texts go into LABEL cells. Throws InvalidWorkbook when the stream
 // cannot be extended safely, ContentError when the grid cannot be stored.
-ExtendedWorkbook appendSheetToStream(ByteView stream, const SheetSource& source,
+ExtendedWorkbook appendSheetToStream(biff::ByteView stream, const SheetSource& source,
                                      const std::u16string& sheetName);
 
 } // namespace zarvo::files::biff8

@@ -1,65 +1,69 @@
 #include "files/biff8_layout.h"
 
 #include "files/biff8_strings.h"
+#include "files/utf16_text.h"
 
 #include <algorithm>
 
 namespace zarvo::files::biff8 {
 
+using namespace biff;
+
 namespace {
 
 void checkGlobalsBof(const Record& bof) {
-    if (bof.type != rec::Bof) {
-        throw FormatError("the workbook stream does not start with a BOF record");
+    if (bof.type != record::kBof) {
+        throw InvalidWorkbook("the workbook stream does not start with a BOF record");
     }
-    const ByteReader body(bof.body);
-    if (body.u16(0) != biff8Version) {
-        throw FormatError("it is not an Excel 97-2003 (BIFF8) workbook");
+    if (readU16(bof.body, 0) != kBiff8Version) {
+        throw InvalidWorkbook("it is not an Excel 97-2003 (BIFF8) workbook");
     }
-    if (body.u16(2) != bofWorkbookGlobals) {
-        throw FormatError("the workbook stream does not start with the workbook globals");
+    if (readU16(bof.body, 2) != kGlobalsSubstream) {
+        throw InvalidWorkbook("the workbook stream does not start with the workbook globals");
     }
 }
 
-std::vector<Record> parseGlobals(ByteView stream) {
+std::vector<Record> parseGlobals(RecordWalker& walker) {
     std::vector<Record> globals;
-    std::size_t offset = 0;
     for (;;) {
-        const Record record = recordAt(stream, offset);
+        const Record rec = walker.next();
         if (globals.empty()) {
-            checkGlobalsBof(record);
-        } else if (record.type == rec::FilePass) {
-            throw FormatError("the workbook is encrypted");
-        } else if (record.type == rec::Bof) {
-            throw FormatError("the workbook globals have no EOF record");
+            checkGlobalsBof(rec);
+        } else if (rec.type == record::kFilePass) {
+            throw InvalidWorkbook("the workbook is encrypted");
+        } else if (rec.type == record::kBof) {
+            throw InvalidWorkbook("the workbook globals have no EOF record");
         }
-        globals.push_back(record);
-        offset = record.end();
-        if (record.type == rec::Eof) {
+        // The globals are written anew, each record within the format's limit.
+        if (rec.body.size() > kMaxRecordBody) {
+            throw InvalidWorkbook("the record at offset " + std::to_string(rec.offset) +
+                                  " is longer than the format allows");
+        }
+        globals.push_back(rec);
+        if (rec.type == record::kEof) {
             return globals;
         }
     }
 }
 
-Substream parseSubstream(ByteView stream, std::size_t offset) {
+Substream parseSubstream(RecordWalker& walker) {
     Substream substream;
-    substream.begin = offset;
+    substream.begin = walker.position();
     int depth = 0;
     do {
-        const Record record = recordAt(stream, offset);
-        if (substream.records.empty() && record.type != rec::Bof) {
-            throw FormatError("unexpected data between the sheets at offset " +
-                              std::to_string(offset));
+        const Record rec = walker.next();
+        if (substream.records.empty() && rec.type != record::kBof) {
+            throw InvalidWorkbook("unexpected data between the sheets at offset " +
+                                  std::to_string(rec.offset));
         }
-        if (record.type == rec::Bof) {
+        if (rec.type == record::kBof) {
             ++depth;
-        } else if (record.type == rec::Eof) {
+        } else if (rec.type == record::kEof) {
             --depth;
         }
-        substream.records.push_back(record);
-        offset = record.end();
+        substream.records.push_back(rec);
     } while (depth > 0);
-    substream.end = offset;
+    substream.end = walker.position();
     return substream;
 }
 
@@ -67,37 +71,35 @@ Substream parseSubstream(ByteView stream, std::size_t offset) {
 
 WorkbookLayout parseWorkbookLayout(ByteView stream) {
     WorkbookLayout layout;
-    layout.globals = parseGlobals(stream);
+    RecordWalker walker(stream);
+    layout.globals = parseGlobals(walker);
 
     // Some writers pad the stream with zero bytes; nothing else may follow.
     const auto lastData =
         std::find_if(stream.rbegin(), stream.rend(), [](std::uint8_t byte) { return byte != 0; });
     const std::size_t dataEnd = static_cast<std::size_t>(stream.rend() - lastData);
-    std::size_t offset = layout.globalsEnd();
-    while (offset < dataEnd) {
-        layout.substreams.push_back(parseSubstream(stream, offset));
-        offset = layout.substreams.back().end;
+    while (walker.position() < dataEnd) {
+        layout.substreams.push_back(parseSubstream(walker));
     }
-    layout.end = offset;
+    layout.end = walker.position();
 
     for (std::size_t i = 0; i < layout.globals.size(); ++i) {
-        const Record& record = layout.globals[i];
-        if (record.type != rec::BoundSheet) {
+        const Record& rec = layout.globals[i];
+        if (rec.type != record::kBoundSheet) {
             continue;
         }
-        const ByteReader body(record.body);
-        SheetEntry sheet{i, body.u32(0), readShortUnicodeString(record.body, 6)};
+        SheetEntry sheet{i, readU32(rec.body, 0), readShortUnicodeString(rec.body, 6)};
         const bool pointsAtSubstream =
             std::any_of(layout.substreams.begin(), layout.substreams.end(),
                         [&](const Substream& s) { return s.begin == sheet.position; });
         if (!pointsAtSubstream) {
-            throw FormatError("the position of sheet '" + utf8FromUtf16(sheet.name) +
-                              "' does not point to a sheet");
+            throw InvalidWorkbook("the position of sheet '" + utf8FromUtf16(sheet.name) +
+                                  "' does not point to a sheet");
         }
         layout.sheets.push_back(std::move(sheet));
     }
     if (layout.sheets.empty()) {
-        throw FormatError("the workbook has no sheets");
+        throw InvalidWorkbook("the workbook has no sheets");
     }
     return layout;
 }

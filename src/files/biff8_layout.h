@@ -2,7 +2,7 @@
 // the substreams after them, every record checked to lie inside the stream.
 #pragma once
 
-#include "files/biff8_records.h"
+#include "files/biff_records.h"
 
 #include <cstddef>
 #include <string>
@@ -15,7 +15,7 @@ namespace zarvo::files::biff8 {
 struct Substream {
     std::size_t begin = 0;
     std::size_t end = 0;
-    std::vector<Record> records;
+    std::vector<biff::Record> records;
 };
 
 struct SheetEntry {
@@ -25,7 +25,7 @@ struct SheetEntry {
 };
 
 struct WorkbookLayout {
-    std::vector<Record> globals; // BOF ... EOF
+    std::vector<biff::Record> globals; // BOF ... EOF
     std::vector<Substream> substreams;
     std::vector<SheetEntry> sheets; // in BOUNDSHEET order
     // End of the last substream; only zero bytes (padding) may follow.
@@ -34,9 +34,9 @@ struct WorkbookLayout {
     std::size_t globalsEnd() const { return globals.back().end(); }
 };
 
-// Throws FormatError for anything but a plain BIFF8 workbook stream: another
+// Throws InvalidWorkbook for anything but a plain BIFF8 workbook stream: another
 // BIFF version, an encrypted workbook, records running past the end, data
 // outside the substreams, a sheet position that is not a substream's start.
-WorkbookLayout parseWorkbookLayout(ByteView stream);
+WorkbookLayout parseWorkbookLayout(biff::ByteView stream);
 
 } // namespace zarvo::files::biff8

@@ -1,13 +1,16 @@
 #include "files/biff8_sheet.h"
 
 #include "core/number_text.h"
-#include "files/biff8_records.h"
 #include "files/biff8_strings.h"
+#include "files/biff_records.h"
+#include "files/utf16_text.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace zarvo::files::biff8 {
+
+using namespace biff;
 
 namespace {
 
@@ -111,8 +114,8 @@ std::string cellName(std::size_t col, std::size_t row) {
 Bytes buildSheetStream(const SheetSource& source, const SheetOptions& options) {
     const Extent extent = usedRange(source);
     Bytes stream;
-    appendRecord(stream, rec::Bof, bofBody(bofWorksheet));
-    appendRecord(stream, rec::Dimensions, dimensionsBody(extent));
+    appendRecord(stream, record::kBof, bofBody(kWorksheetSubstream));
+    appendRecord(stream, record::kDimensions, dimensionsBody(extent));
 
     const TextGrid& grid = source.grid;
     Bytes body;
@@ -128,7 +131,7 @@ Bytes buildSheetStream(const SheetSource& source, const SheetOptions& options) {
             putCellHeader(body, col, row, options.cellXf);
             if (isCanonicalNumberText(text)) {
                 putF64(body, numberFromText(text));
-                appendRecord(stream, rec::Number, body);
+                appendRecord(stream, record::kNumber, body);
                 continue;
             }
             const auto utf16 = utf16FromUtf8(text);
@@ -142,20 +145,20 @@ Bytes buildSheetStream(const SheetSource& source, const SheetOptions& options) {
             }
             if (options.sharedStrings != nullptr) {
                 putU32(body, options.sharedStrings->add(*utf16));
-                appendRecord(stream, rec::LabelSst, body);
+                appendRecord(stream, record::kLabelSst, body);
             } else if (utf16->size() > maxLabelText) {
                 throw ContentError("the text in cell " + cellName(col, row) + " is longer than " +
                                    std::to_string(maxLabelText) +
                                    " characters, which a sheet added to a workbook cannot hold");
             } else {
                 putUnicodeString(body, *utf16);
-                appendRecord(stream, rec::Label, body);
+                appendRecord(stream, record::kLabel, body);
             }
         }
     }
 
-    appendRecord(stream, rec::Window2, window2Body(options.active));
-    appendRecord(stream, rec::Eof, {});
+    appendRecord(stream, record::kWindow2, window2Body(options.active));
+    appendRecord(stream, record::kEof, {});
     return stream;
 }
 

@@ -4,7 +4,8 @@
 // ContentError.
 #pragma once
 
-#include "files/biff8_bytes.h"
+#include "files/biff_bytes.h"
+#include "files/content_error.h"
 #include "files/xls_writer.h"
 
 #include <cstdint>
@@ -40,6 +41,6 @@ struct SheetOptions {
 std::string cellName(std::size_t col, std::size_t row);
 
 // Throws ContentError.
-Bytes buildSheetStream(const SheetSource& source, const SheetOptions& options);
+biff::Bytes buildSheetStream(const SheetSource& source, const SheetOptions& options);
 
 } // namespace zarvo::files::biff8

@@ -1,12 +1,14 @@
 #include "files/biff8_sst.h"
 
-#include "files/biff8_records.h"
 #include "files/biff8_strings.h"
+#include "files/biff_records.h"
 
 #include <algorithm>
 #include <string_view>
 
 namespace zarvo::files::biff8 {
+
+using namespace biff;
 
 namespace {
 
@@ -20,16 +22,16 @@ struct Bucket {
     std::uint16_t recordOffset;
 };
 
-// Fills records of at most maxRecordBody bytes: the first is the SST, every
+// Fills records of at most kMaxRecordBody bytes: the first is the SST, every
 // further one a CONTINUE.
 class RecordFiller {
 public:
     RecordFiller(Bytes& stream) : stream_(stream), recordStart_(stream.size()) {}
 
     Bytes& body() { return body_; }
-    std::size_t room() const { return maxRecordBody - body_.size(); }
+    std::size_t room() const { return kMaxRecordBody - body_.size(); }
     Bucket here() const {
-        const std::size_t inRecord = recordHeaderSize + body_.size();
+        const std::size_t inRecord = kRecordHeaderSize + body_.size();
         return {static_cast<std::uint32_t>(recordStart_ + inRecord),
                 static_cast<std::uint16_t>(inRecord)};
     }
@@ -38,14 +40,14 @@ public:
         appendRecord(stream_, type_, body_);
         recordStart_ = stream_.size();
         body_.clear();
-        type_ = rec::Continue;
+        type_ = record::kContinue;
     }
 
 private:
     Bytes& stream_;
     std::size_t recordStart_;
     Bytes body_;
-    std::uint16_t type_ = rec::Sst;
+    std::uint16_t type_ = record::kSst;
 };
 
 } // namespace
@@ -96,7 +98,7 @@ void appendSharedStrings(Bytes& stream, const std::vector<std::u16string>& strin
         putU16(extSst, bucket.recordOffset);
         putU16(extSst, 0);
     }
-    appendRecord(stream, rec::ExtSst, extSst);
+    appendRecord(stream, record::kExtSst, extSst);
 }
 
 } // namespace zarvo::files::biff8

@@ -2,7 +2,7 @@
 // CONTINUE records as its strings need, and the EXTSST index over it.
 #pragma once
 
-#include "files/biff8_bytes.h"
+#include "files/biff_bytes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace zarvo::files::biff8 {
 // Appends SST (+ CONTINUE) and EXTSST to `stream`, whose current end is where
 // the SST record lands in the workbook stream (EXTSST holds absolute
 // positions). `totalRefs` is the number of LABELSST cells that use the table.
-void appendSharedStrings(Bytes& stream, const std::vector<std::u16string>& strings,
+void appendSharedStrings(biff::Bytes& stream, const std::vector<std::u16string>& strings,
                          std::uint32_t totalRefs);
 
 } // namespace zarvo::files::biff8

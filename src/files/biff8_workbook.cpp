@@ -1,11 +1,13 @@
 #include "files/biff8_workbook.h"
 
-#include "files/biff8_records.h"
 #include "files/biff8_sheet.h"
 #include "files/biff8_sst.h"
 #include "files/biff8_strings.h"
+#include "files/biff_records.h"
 
 namespace zarvo::files::biff8 {
+
+using namespace biff;
 
 namespace {
 
@@ -73,21 +75,21 @@ Bytes buildWorkbookStream(const SheetSource& source, std::u16string_view sheetNa
     const Bytes sheet = buildSheetStream(source, {cellXf, &sharedStrings, true});
 
     Bytes stream;
-    appendRecord(stream, rec::Bof, bofBody(bofWorkbookGlobals));
+    appendRecord(stream, record::kBof, bofBody(kGlobalsSubstream));
     Bytes codepage;
     putU16(codepage, codepageUtf16);
-    appendRecord(stream, rec::Codepage, codepage);
-    appendRecord(stream, rec::Window1, window1Body());
+    appendRecord(stream, record::kCodePage, codepage);
+    appendRecord(stream, record::kWindow1, window1Body());
     // Font index 4 does not exist in BIFF: five records give fonts 0-3 and 5.
     for (int i = 0; i < 5; ++i) {
-        appendRecord(stream, rec::Font, fontBody());
+        appendRecord(stream, record::kFont, fontBody());
     }
     for (std::uint16_t i = 0; i < styleXfCount; ++i) {
         const std::uint16_t font = (i == 1 || i == 2) ? 1 : (i == 3 || i == 4) ? 2 : 0;
-        appendRecord(stream, rec::Xf, xfBody(font, true));
+        appendRecord(stream, record::kXf, xfBody(font, true));
     }
-    appendRecord(stream, rec::Xf, xfBody(0, false));
-    appendRecord(stream, rec::Style, normalStyleBody());
+    appendRecord(stream, record::kXf, xfBody(0, false));
+    appendRecord(stream, record::kStyle, normalStyleBody());
 
     const std::size_t boundSheetAt = stream.size();
     Bytes boundSheet;
@@ -95,14 +97,14 @@ Bytes buildWorkbookStream(const SheetSource& source, std::u16string_view sheetNa
     putU8(boundSheet, 0);  // visible
     putU8(boundSheet, 0);  // worksheet
     putShortUnicodeString(boundSheet, sheetName);
-    appendRecord(stream, rec::BoundSheet, boundSheet);
+    appendRecord(stream, record::kBoundSheet, boundSheet);
 
     if (!sharedStrings.strings().empty()) {
         appendSharedStrings(stream, sharedStrings.strings(), sharedStrings.references());
     }
-    appendRecord(stream, rec::Eof, {});
+    appendRecord(stream, record::kEof, {});
 
-    setU32(stream, boundSheetAt + recordHeaderSize, static_cast<std::uint32_t>(stream.size()));
+    setU32(stream, boundSheetAt + kRecordHeaderSize, static_cast<std::uint32_t>(stream.size()));
     stream.insert(stream.end(), sheet.begin(), sheet.end());
     return stream;
 }

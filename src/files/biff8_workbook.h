@@ -1,7 +1,7 @@
 // The "Workbook" stream of a new BIFF8 workbook with one worksheet.
 #pragma once
 
-#include "files/biff8_bytes.h"
+#include "files/biff_bytes.h"
 #include "files/xls_writer.h"
 
 #include <string_view>
@@ -11,6 +11,6 @@ namespace zarvo::files::biff8 {
 // Globals (BOF, CODEPAGE, WINDOW1, FONT, XF, STYLE, BOUNDSHEET, SST, EXTSST,
 // EOF) followed by the sheet. `sheetName` must already be a valid sheet
 // name. Throws ContentError.
-Bytes buildWorkbookStream(const SheetSource& source, std::u16string_view sheetName);
+biff::Bytes buildWorkbookStream(const SheetSource& source, std::u16string_view sheetName);
 
 } // namespace zarvo::files::biff8

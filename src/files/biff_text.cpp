@@ -1,11 +1,14 @@
 #include "files/biff_text.h"
 
+#include "files/utf16_text.h"
+
 #include <unicode/ucnv.h>
-#include <unicode/unistr.h>
 
 #include <string_view>
 
 namespace zarvo::files::xlsread {
+
+using namespace biff;
 namespace {
 
 constexpr std::uint8_t kTwoByteChars = 0x01;
@@ -116,12 +119,6 @@ std::string readBiff8Text(ContinuedBytes& bytes, std::size_t count) {
     bytes.characters(count, (flags & kTwoByteChars) != 0, text);
     bytes.skip(after);
     return utf8FromUtf16(text);
-}
-
-std::string utf8FromUtf16(const std::u16string& text) {
-    std::string out;
-    icu::UnicodeString(text.data(), static_cast<std::int32_t>(text.size())).toUTF8String(out);
-    return out;
 }
 
 void CodePageText::Close::operator()(UConverter* converter) const {

@@ -4,7 +4,7 @@
 // turned into UTF-8.
 #pragma once
 
-#include "files/xls_bytes.h"
+#include "files/biff_bytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ namespace zarvo::files::xlsread {
 // with the width of its own characters).
 class ContinuedBytes {
 public:
-    explicit ContinuedBytes(std::vector<ByteView> parts) : parts_(std::move(parts)) {}
+    explicit ContinuedBytes(std::vector<biff::ByteView> parts) : parts_(std::move(parts)) {}
 
     bool atEnd();
     std::uint8_t u8();
@@ -33,9 +33,9 @@ public:
 
 private:
     // The part the next byte comes from; throws at the end of the last part.
-    ByteView current();
+    biff::ByteView current();
 
-    std::vector<ByteView> parts_;
+    std::vector<biff::ByteView> parts_;
     std::size_t part_ = 0;
     std::size_t at_ = 0;
 };
@@ -45,9 +45,6 @@ private:
 // the characters, then the runs and the extension, which are skipped.
 std::string readBiff8Text(ContinuedBytes& bytes, std::size_t count);
 
-// UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
-std::string utf8FromUtf16(const std::u16string& text);
-
 // Decodes the one-byte texts of Excel 5 and 95 in one Windows code page
 // (from the CODEPAGE record; 1252 when the workbook names none).
 class CodePageText {
@@ -55,7 +52,7 @@ public:
     CodePageText();
     // Throws InvalidWorkbook for a code page this program does not know.
     void setCodePage(std::uint16_t codePage);
-    std::string decode(ByteView bytes) const;
+    std::string decode(biff::ByteView bytes) const;
 
 private:
     struct Close {

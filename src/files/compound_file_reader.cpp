@@ -1,42 +1,24 @@
 #include "files/compound_file_reader.h"
 
+#include "files/compound_file_format.h"
+#include "files/utf16_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
-namespace zarvo::files::xlsread {
+namespace zarvo::files {
+
+using namespace biff;
+using namespace cfb;
+
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-constexpr std::size_t kHeaderSize = 512;
-constexpr std::size_t kHeaderFatSlots = 109;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
-constexpr std::size_t kEntrySize = 128;
-constexpr std::size_t kMiniSectorSize = 64;
-constexpr std::uint32_t kMiniStreamCutoff = 4096;
-constexpr std::uint8_t kStorageEntry = 1;
-constexpr std::uint8_t kStreamEntry = 2;
-constexpr std::uint8_t kRootEntry = 5;
-
-// Offsets inside the header and inside a directory entry.
-constexpr std::size_t kByteOrderAt = 28;
-constexpr std::size_t kSectorShiftAt = 30;
-constexpr std::size_t kMiniSectorShiftAt = 32;
-constexpr std::size_t kFatSectorCountAt = 44;
-constexpr std::size_t kFirstDirectorySectorAt = 48;
-constexpr std::size_t kMiniStreamCutoffAt = 56;
-constexpr std::size_t kFirstMiniFatSectorAt = 60;
-constexpr std::size_t kFirstDifatSectorAt = 68;
-constexpr std::size_t kDifatSectorCountAt = 72;
-constexpr std::size_t kHeaderFatAt = 76;
-constexpr std::size_t kEntryNameLengthAt = 64;
-constexpr std::size_t kEntryTypeAt = 66;
-constexpr std::size_t kEntryLeftAt = 68;
-constexpr std::size_t kEntryRightAt = 72;
-constexpr std::size_t kEntryChildAt = 76;
+// Storages nest in real files a few levels deep; a limit keeps a crafted
+// directory from exhausting the stack.
+constexpr int kMaxStorageDepth = 64;
 constexpr std::size_t kEntryStartAt = 116;
 constexpr std::size_t kEntrySizeAt = 120;
 constexpr std::size_t kEntrySizeHighAt = 124;
@@ -65,7 +47,7 @@ public:
     explicit CompoundFile(ByteView file);
 
     WorkbookStream workbookStream() const;
-    void checkEveryEntry() const;
+    CompoundEntry tree() const;
 
 private:
     ByteView sector(std::uint32_t id) const;
@@ -74,8 +56,11 @@ private:
     std::vector<std::uint32_t> table(const std::vector<std::uint32_t>& sectors) const;
     ByteView entry(std::size_t index) const;
     std::uint32_t streamSize(ByteView entry) const;
-    std::vector<std::uint8_t> readStream(ByteView entry) const;
-    std::vector<std::uint8_t> readMiniStream(std::uint32_t start, std::size_t size) const;
+    Bytes readStream(ByteView entry) const;
+    Bytes readSectors(std::uint32_t start, std::size_t size) const;
+    Bytes readMiniStream(std::uint32_t start, std::size_t size) const;
+    void readChildren(std::uint32_t child, CompoundEntry& storage, std::vector<bool>& seen,
+                      int depth) const;
 
     ByteView file_;
     std::size_t sectorSize_ = 0;
@@ -83,6 +68,10 @@ private:
     std::vector<std::uint32_t> fat_;
     std::vector<std::uint8_t> directory_;
     std::uint32_t firstMiniFatSector_ = 0;
+    // The root's stream, which holds the small streams, and the table that
+    // links its pieces: read once, when a small stream is first read.
+    mutable std::optional<Bytes> miniStream_;
+    mutable std::vector<std::uint32_t> miniFat_;
 };
 
 CompoundFile::CompoundFile(ByteView file) : file_(file) {
@@ -248,54 +237,81 @@ WorkbookStream CompoundFile::workbookStream() const {
 
 // Every entry reachable from the root: links inside the directory, each
 // entry reached once, names that fit their field, and every stream's
-// sectors inside the file. The root has no siblings: libgsf walks its
-// sibling links too, builds what they reach with no parent and never frees
-// it, and drops such an entry from the tree if the root's child reaches it
-// as well.
-void CompoundFile::checkEveryEntry() const {
+// sectors inside the file. The root has no siblings: what they reached
+// would lie outside the tree, and be lost when the file is written anew.
+CompoundEntry CompoundFile::tree() const {
     const ByteView root = entry(0);
     if (readU32(root, kEntryLeftAt) != kNoEntry || readU32(root, kEntryRightAt) != kNoEntry) {
         throwDamaged("its directory is broken");
     }
-    const std::size_t entryCount = directory_.size() / kEntrySize;
-    std::vector<bool> seen(entryCount, false);
+    std::vector<bool> seen(directory_.size() / kEntrySize, false);
     seen[0] = true;
-    std::vector<std::uint32_t> pending{readU32(root, kEntryChildAt)};
+    CompoundEntry result;
+    result.isStorage = true;
+    std::copy_n(root.begin() + kEntryClassIdAt, result.classId.size(), result.classId.begin());
+    result.stateBits = readU32(root, kEntryStateBitsAt);
+    result.created = readU64(root, kEntryCreatedAt);
+    result.modified = readU64(root, kEntryModifiedAt);
+    readChildren(readU32(root, kEntryChildAt), result, seen, 0);
+    return result;
+}
+
+// The children of a storage form a tree of left and right links below its
+// child link.
+void CompoundFile::readChildren(std::uint32_t child, CompoundEntry& storage,
+                                std::vector<bool>& seen, int depth) const {
+    if (depth > kMaxStorageDepth) {
+        throwDamaged("its folders nest too deeply");
+    }
+    std::vector<std::uint32_t> pending{child};
     while (!pending.empty()) {
         const std::uint32_t id = pending.back();
         pending.pop_back();
         if (id == kNoEntry) {
             continue;
         }
-        if (id >= entryCount || seen[id]) {
+        if (id >= seen.size() || seen[id]) {
             throwDamaged("its directory is broken");
         }
         seen[id] = true;
         const ByteView e = entry(id);
         const std::uint16_t nameBytes = readU16(e, kEntryNameLengthAt);
-        if (nameBytes > 64 || nameBytes % 2 != 0) {
+        if (nameBytes > kMaxNameBytes || nameBytes % 2 != 0) {
             throwDamaged("its directory is broken");
         }
         pending.push_back(readU32(e, kEntryLeftAt));
         pending.push_back(readU32(e, kEntryRightAt));
+        CompoundEntry found;
+        std::u16string name;
+        for (std::size_t i = 0; i + 1 < nameBytes / 2u; ++i) {
+            name += static_cast<char16_t>(readU16(e, 2 * i));
+        }
+        found.name = utf8FromUtf16(name);
+        std::copy_n(e.begin() + kEntryClassIdAt, found.classId.size(), found.classId.begin());
+        found.stateBits = readU32(e, kEntryStateBitsAt);
+        found.created = readU64(e, kEntryCreatedAt);
+        found.modified = readU64(e, kEntryModifiedAt);
         const std::uint8_t type = readU8(e, kEntryTypeAt);
         if (type == kStorageEntry) {
-            pending.push_back(readU32(e, kEntryChildAt));
+            found.isStorage = true;
+            readChildren(readU32(e, kEntryChildAt), found, seen, depth + 1);
         } else if (type == kStreamEntry) {
-            readStream(e);
+            found.data = readStream(e);
         } else {
             throwDamaged("its directory is broken");
         }
+        storage.children.push_back(std::move(found));
     }
 }
 
-std::vector<std::uint8_t> CompoundFile::readStream(ByteView e) const {
+Bytes CompoundFile::readStream(ByteView e) const {
     const std::uint32_t size = streamSize(e);
     const std::uint32_t start = readU32(e, kEntryStartAt);
-    if (size < kMiniStreamCutoff) {
-        return readMiniStream(start, size);
-    }
-    std::vector<std::uint8_t> bytes;
+    return size < kMiniStreamCutoff ? readMiniStream(start, size) : readSectors(start, size);
+}
+
+Bytes CompoundFile::readSectors(std::uint32_t start, std::size_t size) const {
+    Bytes bytes;
     bytes.reserve(size);
     for (const std::uint32_t id : chain(start, sectorsFor(size, sectorSize_))) {
         const ByteView part = sector(id).first(std::min(sectorSize_, size - bytes.size()));
@@ -306,31 +322,26 @@ std::vector<std::uint8_t> CompoundFile::readStream(ByteView e) const {
 
 // Small streams live in 64-byte pieces inside the root's own stream, linked
 // by a table of their own.
-std::vector<std::uint8_t> CompoundFile::readMiniStream(std::uint32_t start,
-                                                       std::size_t size) const {
-    const ByteView root = entry(0);
-    const std::size_t rootSize = readU32(root, kEntrySizeAt);
-    if (rootSize > file_.size()) {
-        throwDamaged("a stream is larger than the file");
+Bytes CompoundFile::readMiniStream(std::uint32_t start, std::size_t size) const {
+    if (!miniStream_) {
+        const ByteView root = entry(0);
+        miniStream_ = readSectors(readU32(root, kEntryStartAt), streamSize(root));
+        miniFat_ = table(chainToEnd(firstMiniFatSector_));
     }
-    const std::vector<std::uint32_t> rootSectors =
-        chain(readU32(root, kEntryStartAt), sectorsFor(rootSize, sectorSize_));
-    const std::vector<std::uint32_t> miniFat = table(chainToEnd(firstMiniFatSector_));
-    const std::size_t miniCount = sectorsFor(rootSize, kMiniSectorSize);
-    const std::size_t perSector = sectorSize_ / kMiniSectorSize;
-
-    std::vector<std::uint8_t> bytes;
+    const std::size_t miniCount = sectorsFor(miniStream_->size(), kMiniSectorSize);
+    Bytes bytes;
     bytes.reserve(size);
     std::uint32_t id = start;
     while (bytes.size() < size) {
-        if (id >= miniCount || id >= miniFat.size()) {
+        if (id >= miniCount || id >= miniFat_.size()) {
             throwDamaged("a sector chain is broken");
         }
-        const ByteView piece = sector(rootSectors[id / perSector])
-                                   .subspan((id % perSector) * kMiniSectorSize, kMiniSectorSize)
-                                   .first(std::min(kMiniSectorSize, size - bytes.size()));
-        bytes.insert(bytes.end(), piece.begin(), piece.end());
-        id = miniFat[id];
+        const std::size_t at = std::size_t{id} * kMiniSectorSize;
+        const std::size_t count =
+            std::min({kMiniSectorSize, size - bytes.size(), miniStream_->size() - at});
+        bytes.insert(bytes.end(), miniStream_->begin() + static_cast<std::ptrdiff_t>(at),
+                     miniStream_->begin() + static_cast<std::ptrdiff_t>(at + count));
+        id = miniFat_[id];
     }
     return bytes;
 }
@@ -341,8 +352,8 @@ WorkbookStream readWorkbookStream(ByteView file) {
     return CompoundFile(file).workbookStream();
 }
 
-void checkCompoundFile(ByteView file) {
-    CompoundFile(file).checkEveryEntry();
+CompoundEntry readCompoundFile(ByteView file) {
+    return CompoundFile(file).tree();
 }
 
-} // namespace zarvo::files::xlsread
+} // namespace zarvo::files

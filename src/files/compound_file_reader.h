@@ -1,28 +1,26 @@
-// Finding the workbook stream inside an OLE2 compound file (the container of
-// every .xls file), read from memory with every sector, chain and directory
-// link checked.
+// Reading an OLE2 compound file from memory with every sector, chain and
+// directory link checked: the workbook stream alone, or every entry.
 #pragma once
 
-#include "files/xls_bytes.h"
+#include "files/biff_bytes.h"
+#include "files/compound_file.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-namespace zarvo::files::xlsread {
+namespace zarvo::files {
 
 struct WorkbookStream {
     std::string name; // "Workbook" (Excel 97 and later) or "Book" (Excel 5 and 95)
-    std::vector<std::uint8_t> bytes;
+    biff::Bytes bytes;
 };
 
-// Throws InvalidWorkbook when the bytes are not a compound file, the file is
-// damaged, or it holds no workbook stream (another Office document).
-WorkbookStream readWorkbookStream(ByteView file);
+// Throws biff::InvalidWorkbook when the bytes are not a compound file, the
+// file is damaged, or it holds no workbook stream (another Office document).
+WorkbookStream readWorkbookStream(biff::ByteView file);
 
-// Throws InvalidWorkbook unless every directory entry and every stream of
-// the compound file lies inside the file and is reached once: a file must
-// pass this before the container library reads it.
-void checkCompoundFile(ByteView file);
+// The root storage with everything below it. Throws biff::InvalidWorkbook
+// unless every entry reachable from the root lies inside the directory and
+// is reached once, and every stream lies inside the file.
+CompoundEntry readCompoundFile(biff::ByteView file);
 
-} // namespace zarvo::files::xlsread
+} // namespace zarvo::files

@@ -6,6 +6,8 @@
 #include <cstddef>
 
 namespace zarvo::files::xlsread {
+
+using namespace biff;
 namespace {
 
 constexpr std::uint8_t kWorksheetEntry = 0; // sheet type in a BOUNDSHEET record
@@ -15,15 +17,24 @@ struct SheetEntry {
     std::uint8_t type = 0;
 };
 
+// The reader holds every record to the format's limit.
+Record nextRecord(RecordWalker& walker) {
+    const Record r = walker.next();
+    if (r.body.size() > kMaxRecordBody) {
+        throwDamaged("a record is longer than the format allows");
+    }
+    return r;
+}
+
 [[noreturn]] void throwPassword() {
     throw InvalidWorkbook("the workbook is protected by a password");
 }
 
-Record openingBof(RecordCursor& cursor) {
-    if (!cursor.hasNext()) {
+Record openingBof(RecordWalker& walker) {
+    if (!walker.hasNext()) {
         throwDamaged("the workbook stream is empty");
     }
-    const Record bof = cursor.next();
+    const Record bof = nextRecord(walker);
     if (bof.type == 0x0009 || bof.type == 0x0209 || bof.type == 0x0409) {
         throwUnsupported("it was written by Excel 2, 3 or 4");
     }
@@ -59,15 +70,15 @@ ContinuedBytes SheetRecord::bytes() const {
 }
 
 FirstSheetRecords firstSheetRecords(ByteView stream) {
-    RecordCursor cursor(stream);
+    RecordWalker walker(stream);
     FirstSheetRecords result;
-    result.biff8 = readU16(openingBof(cursor).body, 0) == kBiff8Version;
+    result.biff8 = readU16(openingBof(walker).body, 0) == kBiff8Version;
     std::vector<SheetEntry> sheets;
     for (;;) {
-        if (!cursor.hasNext()) {
+        if (!walker.hasNext()) {
             throwDamaged("the workbook globals have no end");
         }
-        const Record r = cursor.next();
+        const Record r = nextRecord(walker);
         if (r.type == record::kFilePass) {
             throwPassword();
         }
@@ -94,10 +105,10 @@ FirstSheetRecords firstSheetRecords(ByteView stream) {
     // another; a sheet may hold nested substreams (embedded charts).
     std::vector<bool> found(sheets.size(), false);
     for (std::size_t foundCount = 0; foundCount < sheets.size(); ++foundCount) {
-        if (!cursor.hasNext()) {
+        if (!walker.hasNext()) {
             throwDamaged("the workbook ends before all its sheets");
         }
-        const Record bof = cursor.next();
+        const Record bof = nextRecord(walker);
         if (bof.type != record::kBof) {
             throwDamaged("a record stands between two sheets");
         }
@@ -115,10 +126,10 @@ FirstSheetRecords firstSheetRecords(ByteView stream) {
         }
         bool afterKept = false;
         for (int depth = 1; depth > 0;) {
-            if (!cursor.hasNext()) {
+            if (!walker.hasNext()) {
                 throwDamaged("a sheet has no end");
             }
-            const Record r = cursor.next();
+            const Record r = nextRecord(walker);
             if (r.type == record::kFilePass) {
                 throwPassword();
             }

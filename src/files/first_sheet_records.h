@@ -3,8 +3,8 @@
 // records that carry on its content.
 #pragma once
 
+#include "files/biff_bytes.h"
 #include "files/biff_text.h"
-#include "files/xls_bytes.h"
 
 #include <cstdint>
 #include <vector>
@@ -13,8 +13,8 @@ namespace zarvo::files::xlsread {
 
 struct SheetRecord {
     std::uint16_t type = 0;
-    ByteView body;
-    std::vector<ByteView> continues;
+    biff::ByteView body;
+    std::vector<biff::ByteView> continues;
 
     // The body read on into its CONTINUE records.
     ContinuedBytes bytes() const;
@@ -31,6 +31,6 @@ struct FirstSheetRecords {
 // where its entry says) and keeps the globals and the first worksheet's own
 // records (charts and objects embedded in it left out).
 // Throws InvalidWorkbook: damaged, password-protected, no worksheet.
-FirstSheetRecords firstSheetRecords(ByteView stream);
+FirstSheetRecords firstSheetRecords(biff::ByteView stream);
 
 } // namespace zarvo::files::xlsread

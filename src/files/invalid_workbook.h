@@ -1,11 +1,12 @@
-// The one failure of the .xls reading steps below the reader itself: the
-// text says in plain words what is wrong with the file, without its name.
+// The one failure of reading a workbook or its compound file, for reading a
+// sheet and for adding one alike: the text says in plain words what is
+// wrong with the file, without its name.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
-namespace zarvo::files::xlsread {
+namespace zarvo::files::biff {
 
 class InvalidWorkbook : public std::runtime_error {
 public:
@@ -13,13 +14,13 @@ public:
 };
 
 // A file that is a workbook but whose bytes contradict themselves.
-[[noreturn]] inline void throwDamaged(const char* detail) {
-    throw InvalidWorkbook(std::string("the workbook is damaged (") + detail + ")");
+[[noreturn]] inline void throwDamaged(const std::string& detail) {
+    throw InvalidWorkbook("the workbook is damaged (" + detail + ")");
 }
 
 // A well-formed workbook that uses something this program cannot read.
-[[noreturn]] inline void throwUnsupported(const char* detail) {
-    throw InvalidWorkbook(std::string("the workbook cannot be read: ") + detail);
+[[noreturn]] inline void throwUnsupported(const std::string& detail) {
+    throw InvalidWorkbook("the workbook cannot be read: " + detail);
 }
 
-} // namespace zarvo::files::xlsread
+} // namespace zarvo::files::biff

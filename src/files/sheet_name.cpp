@@ -1,7 +1,7 @@
 #include "files/sheet_name.h"
 
-#include "files/biff8_bytes.h"
-#include "files/biff8_strings.h"
+#include "files/content_error.h"
+#include "files/utf16_text.h"
 
 #include <algorithm>
 
@@ -58,7 +58,7 @@ std::u16string ascii(const std::string& text) {
 } // namespace
 
 std::u16string validSheetName(std::string_view requested) {
-    auto name = biff8::utf16FromUtf8(requested);
+    auto name = utf16FromUtf8(requested);
     if (!name) {
         throw biff8::ContentError("the sheet name is not valid UTF-8");
     }

@@ -3,6 +3,8 @@
 #include "files/biff_records.h"
 
 namespace zarvo::files::xlsread {
+
+using namespace biff;
 namespace {
 
 // Far above any workbook of this program; each text costs a string even

@@ -11,6 +11,8 @@
 #include <unordered_map>
 
 namespace zarvo::files::xlsread {
+
+using namespace biff;
 namespace {
 
 // The number an RK value stands for (a packed integer or a shortened double,
@@ -76,6 +78,7 @@ private:
     void place(std::uint16_t row, std::uint32_t col, Content content = Content::Value);
     void putNumber(std::uint16_t row, std::uint32_t col, std::uint16_t xf, double value);
     void putText(std::uint16_t row, std::uint16_t col, std::uint16_t xf, const std::string& text);
+    void keep(std::uint16_t row, std::uint16_t col, std::string text);
     const CellFormat& format(std::uint16_t xf);
 
     const WorkbookGlobals& globals_;
@@ -83,6 +86,7 @@ private:
     std::uint16_t cols_ = 0;
     std::vector<bool> taken_;
     std::vector<PlacedText> cells_;
+    std::size_t textBytes_ = 0; // of every text kept in cells_
     std::size_t usedRows_ = 0;
     std::size_t usedCols_ = 0;
     // A formula whose text result comes in the STRING record after it.
@@ -204,13 +208,23 @@ void SheetWalk::putNumber(std::uint16_t row, std::uint32_t col, std::uint16_t xf
     if (!std::isfinite(value)) {
         throwDamaged("a number cell holds no valid number");
     }
-    cells_.push_back(
-        {row, static_cast<std::uint16_t>(col), format(xf).number(value, globals_.dates)});
+    keep(row, static_cast<std::uint16_t>(col), format(xf).number(value, globals_.dates));
 }
 
 void SheetWalk::putText(std::uint16_t row, std::uint16_t col, std::uint16_t xf,
                         const std::string& text) {
-    cells_.push_back({row, col, format(xf).text(text)});
+    keep(row, col, format(xf).text(text));
+}
+
+// Many cells may show one long shared text: each gets a copy of its own, so
+// the sum of the copies is what bounds the memory.
+void SheetWalk::keep(std::uint16_t row, std::uint16_t col, std::string text) {
+    textBytes_ += text.size();
+    if (textBytes_ > kMaxSheetTextBytes) {
+        throw InvalidWorkbook("the first worksheet is too large to read (more than " +
+                              std::to_string(kMaxSheetTextBytes >> 20) + " MB of text)");
+    }
+    cells_.push_back({row, col, std::move(text)});
 }
 
 void SheetWalk::cell(const SheetRecord& r) {
@@ -252,7 +266,7 @@ void SheetWalk::cell(const SheetRecord& r) {
         place(row, col);
         const bool isError = readU8(body, 7) != 0;
         const std::uint8_t value = readU8(body, 6);
-        cells_.push_back({row, col, isError ? errorText(value) : booleanText(value != 0)});
+        keep(row, col, isError ? errorText(value) : booleanText(value != 0));
         break;
     }
     case record::kLabel: {
@@ -303,10 +317,10 @@ void SheetWalk::formula(ByteView body, std::uint16_t row, std::uint16_t col, std
         pendingString_ = PendingText{row, col, xf};
         break;
     case 1:
-        cells_.push_back({row, col, booleanText(readU8(body, 8) != 0)});
+        keep(row, col, booleanText(readU8(body, 8) != 0));
         break;
     case 2:
-        cells_.push_back({row, col, errorText(readU8(body, 8))});
+        keep(row, col, errorText(readU8(body, 8)));
         break;
     default: // the empty text
         break;

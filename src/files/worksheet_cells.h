@@ -9,6 +9,7 @@
 #include "files/first_sheet_records.h"
 #include "files/workbook_globals.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zarvo::files::xlsread {
@@ -17,6 +18,10 @@ namespace zarvo::files::xlsread {
 // this program; a hostile sheet claiming 65536 x 256 cells is refused, not
 // allocated.
 inline constexpr std::uint64_t kMaxSheetCells = std::uint64_t{1} << 20;
+
+// The most text the first worksheet's cells may show together: each of its
+// cells may show a long shared text, and each keeps a copy of its own.
+inline constexpr std::size_t kMaxSheetTextBytes = std::size_t{64} << 20;
 
 struct Worksheet {
     TextGrid texts; // the used range, every cell as the sheet shows it

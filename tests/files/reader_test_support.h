@@ -3,7 +3,7 @@
 // program would write.
 #pragma once
 
-#include "compound_file_writer.h"
+#include "single_stream_file.h"
 
 #include <gtest/gtest.h>
 
@@ -230,7 +230,7 @@ inline void writeWorkbook(const std::filesystem::path& file, const Bytes& stream
                           const std::string& streamName = "Workbook") {
     std::FILE* out = std::fopen(file.string().c_str(), "wb");
     ASSERT_NE(out, nullptr) << file;
-    xlsread::writeCompoundFile(out, streamName, stream);
+    writeSingleStreamFile(out, streamName, stream);
     ASSERT_EQ(std::fclose(out), 0) << file;
 }
 

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "core/text_grid.h"
-#include "files/ole2_container.h"
+#include "files/compound_file_reader.h"
+#include "files/compound_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -175,19 +176,19 @@ inline std::vector<std::string> expectSheet(const fs::path& book, int sheet,
     return {"--sheet", std::to_string(sheet), "--expect", csv.string()};
 }
 
-inline biff8::Bytes bytesOf(const std::string& text) {
+inline biff::Bytes bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-inline Ole2Entry readContainer(const fs::path& file) {
-    const biff8::Bytes bytes = bytesOf(fileBytes(file));
-    return readOle2(bytes);
+inline CompoundEntry readContainer(const fs::path& file) {
+    const biff::Bytes bytes = bytesOf(fileBytes(file));
+    return readCompoundFile(bytes);
 }
 
-inline biff8::Bytes workbookStreamOf(const fs::path& file) {
-    Ole2Entry root = readContainer(file);
-    const Ole2Entry* workbook = root.child("Workbook");
-    return workbook != nullptr ? workbook->data : biff8::Bytes{};
+inline biff::Bytes workbookStreamOf(const fs::path& file) {
+    CompoundEntry root = readContainer(file);
+    const CompoundEntry* workbook = root.child("Workbook");
+    return workbook != nullptr ? workbook->data : biff::Bytes{};
 }
 
 struct WalkedRecord {
@@ -196,16 +197,16 @@ struct WalkedRecord {
     std::size_t length;
 };
 
-inline std::uint16_t u16At(const biff8::Bytes& bytes, std::size_t at) {
+inline std::uint16_t u16At(const biff::Bytes& bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes.at(at) | (bytes.at(at + 1) << 8));
 }
 
-inline std::uint32_t u32At(const biff8::Bytes& bytes, std::size_t at) {
+inline std::uint32_t u32At(const biff::Bytes& bytes, std::size_t at) {
     return u16At(bytes, at) | (static_cast<std::uint32_t>(u16At(bytes, at + 2)) << 16);
 }
 
 // Every record of the stream in order, with no interpretation.
-inline std::vector<WalkedRecord> walkRecords(const biff8::Bytes& stream) {
+inline std::vector<WalkedRecord> walkRecords(const biff::Bytes& stream) {
     std::vector<WalkedRecord> records;
     for (std::size_t at = 0; at + 4 <= stream.size();) {
         const WalkedRecord record{u16At(stream, at), at, u16At(stream, at + 2)};
@@ -215,7 +216,7 @@ inline std::vector<WalkedRecord> walkRecords(const biff8::Bytes& stream) {
     return records;
 }
 
-inline std::vector<WalkedRecord> recordsOfType(const biff8::Bytes& stream, std::uint16_t type) {
+inline std::vector<WalkedRecord> recordsOfType(const biff::Bytes& stream, std::uint16_t type) {
     std::vector<WalkedRecord> found;
     for (const WalkedRecord& record : walkRecords(stream)) {
         if (record.type == type) {

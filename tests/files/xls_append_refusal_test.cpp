@@ -6,7 +6,9 @@
 
 #include "core/errors.h"
 #include "files/biff8_append.h"
-#include "files/biff8_records.h"
+#include "files/biff_records.h"
+#include "files/whole_file.h"
+#include "files/xls_reader.h"
 #include "writer_test_support.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +16,13 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zarvo::files::test {
 namespace {
 
-namespace rec = biff8::rec;
+namespace rec = biff::record;
 
 const fs::path dataDir = ZARVO_TEST_DATA_DIR;
 
@@ -33,10 +36,10 @@ std::string randomBytes(std::size_t count) {
 }
 
 // The LibreOffice fixture with its workbook stream changed by `change`.
-std::string withWorkbookStream(const std::function<void(biff8::Bytes&)>& change) {
-    Ole2Entry root = readContainer(dataDir / "writer-libreoffice.xls");
+std::string withWorkbookStream(const std::function<void(biff::Bytes&)>& change) {
+    CompoundEntry root = readContainer(dataDir / "writer-libreoffice.xls");
     change(root.child("Workbook")->data);
-    const biff8::Bytes container = writeOle2(root);
+    const biff::Bytes container = writeCompoundFile(root);
     return {container.begin(), container.end()};
 }
 
@@ -82,31 +85,51 @@ INSTANTIATE_TEST_SUITE_P(
                     "new sheet"},
         RefusalCase{"NoWorkbookStream",
                     [] {
-                        Ole2Entry root;
+                        CompoundEntry root;
                         root.isStorage = true;
                         root.children.push_back({"Contents", false, {}, {1, 2, 3}, {}});
-                        const biff8::Bytes container = writeOle2(root);
+                        const biff::Bytes container = writeCompoundFile(root);
                         return std::string(container.begin(), container.end());
                     },
                     "it holds no Excel workbook"},
         RefusalCase{"Encrypted",
                     [] {
-                        return withWorkbookStream([](biff8::Bytes& stream) {
-                            biff8::Bytes filePass;
-                            biff8::appendRecord(filePass, rec::FilePass, biff8::Bytes(54, 1));
+                        return withWorkbookStream([](biff::Bytes& stream) {
+                            biff::Bytes filePass;
+                            biff::appendRecord(filePass, rec::kFilePass, biff::Bytes(54, 1));
                             stream.insert(stream.begin() + 20, filePass.begin(), filePass.end());
                         });
                     },
                     "the workbook is encrypted"},
         RefusalCase{"StreamCutInsideARecord",
-                    [] { return withWorkbookStream([](biff8::Bytes& s) { s.resize(1000); }); },
+                    [] { return withWorkbookStream([](biff::Bytes& s) { s.resize(1000); }); },
                     "the record at offset 996 runs past the end of the workbook stream"},
+        // Written anew, it could not be framed as one record.
+        RefusalCase{"GlobalsRecordLongerThanTheFormatAllows",
+                    [] {
+                        return withWorkbookStream([](biff::Bytes& stream) {
+                            const auto codePage = recordsOfType(stream, rec::kCodePage)[0];
+                            biff::Bytes body(biff::kMaxRecordBody + 1, 0);
+                            biff::Bytes record{0xE0, 0x00, 0, 0};
+                            biff::setU16(record, 2, static_cast<std::uint16_t>(body.size()));
+                            record.insert(record.end(), body.begin(), body.end());
+                            const auto at = static_cast<std::ptrdiff_t>(codePage.offset);
+                            stream.insert(stream.begin() + at, record.begin(), record.end());
+                            // The sheets moved along.
+                            for (const auto& sheet : recordsOfType(stream, rec::kBoundSheet)) {
+                                biff::setU32(stream, sheet.offset + 4,
+                                             u32At(stream, sheet.offset + 4) +
+                                                 static_cast<std::uint32_t>(record.size()));
+                            }
+                        });
+                    },
+                    "the record at offset 152 is longer than the format allows"},
         RefusalCase{"SheetPositionPointsNowhere",
                     [] {
-                        return withWorkbookStream([](biff8::Bytes& stream) {
-                            const auto sheet = recordsOfType(stream, rec::BoundSheet)[0];
-                            biff8::setU32(stream, sheet.offset + 4,
-                                          u32At(stream, sheet.offset + 4) + 4);
+                        return withWorkbookStream([](biff::Bytes& stream) {
+                            const auto sheet = recordsOfType(stream, rec::kBoundSheet)[0];
+                            biff::setU32(stream, sheet.offset + 4,
+                                         u32At(stream, sheet.offset + 4) + 4);
                         });
                     },
                     "the position of sheet 'Данни' does not point to a sheet"},
@@ -125,35 +148,77 @@ TEST(AppendRefusal, MissingFileIsReportedAsUnreadable) {
         FAIL() << "a sheet was added";
     } catch (const FileError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "Cannot read '" + book.string() + "': No such file or directory");
+                  "Cannot read '" + book.string() + "': the file does not exist");
     }
     EXPECT_TRUE(folder.entries().empty());
+}
+
+// A pipe would block the reading until a writer came, and a device could
+// never end: neither is read, nor replaced by a workbook.
+TEST(AppendRefusal, PathThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    TempFolder folder;
+    const fs::path pipe = folder / "pipe.xls";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& target : {pipe, fs::path("/dev/zero")}) {
+        try {
+            appendSheet(target, {gridOf({{"1"}})}, "Sheet1");
+            ADD_FAILURE() << "a sheet was added to " << target;
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "Cannot read '" + target.string() + "': it is not a regular file");
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"pipe.xls"});
+}
+
+// One limit for every workbook read, whether for its first sheet or to add
+// a sheet; a sparse file is refused by its size before a byte is read.
+TEST(AppendRefusal, FileLargerThanAnyWorkbookIsRefused) {
+    TempFolder folder;
+    const fs::path book = folder / "book.xls";
+    fs::copy_file(dataDir / "writer-libreoffice.xls", book);
+    fs::resize_file(book, kMaxWorkbookFileBytes + 1);
+    const std::string expected = "Cannot read '" + book.string() +
+                                 "': the file is too large for a workbook of this program (more "
+                                 "than 16 MB)";
+    for (const auto& action :
+         std::vector<std::function<void()>>{[&] { appendSheet(book, {gridOf({{"1"}})}, "Sheet1"); },
+                                            [&] { readFirstSheet(book); }}) {
+        try {
+            action();
+            ADD_FAILURE() << "the file was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), expected);
+        }
+    }
+    EXPECT_EQ(fs::file_size(book), kMaxWorkbookFileBytes + 1);
 }
 
 // Cut at every length and hit with random byte changes, a real workbook
 // stream is either extended or refused with FormatError; the sanitizer
 // builds catch any read outside it.
 TEST(AppendRefusal, DamagedWorkbookStreamsNeverReadOutOfBounds) {
-    const biff8::Bytes original = workbookStreamOf(dataDir / "writer-gnumeric.xls");
+    const biff::Bytes original = workbookStreamOf(dataDir / "writer-gnumeric.xls");
     ASSERT_FALSE(original.empty());
     const TextGrid grid = gridOf({{"Max", "-0.5"}});
     std::size_t refused = 0;
-    const auto tryAppend = [&](const biff8::Bytes& stream) {
+    const auto tryAppend = [&](const biff::Bytes& stream) {
         try {
             biff8::appendSheetToStream(stream, {grid}, u"Sheet1");
-        } catch (const biff8::FormatError&) {
+        } catch (const biff::InvalidWorkbook&) {
             ++refused;
         }
     };
     for (std::size_t length = 0; length < original.size(); ++length) {
-        tryAppend(biff8::Bytes(original.begin(), original.begin() + length));
+        tryAppend(biff::Bytes(original.begin(), original.begin() + length));
     }
     // Only the zero padding may be cut off without the stream being refused.
     EXPECT_GE(refused + 4, original.size());
 
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
-        biff8::Bytes stream = original;
+        biff::Bytes stream = original;
         const int changes = 1 + round % 4;
         for (int k = 0; k < changes; ++k) {
             stream[random() % stream.size()] = static_cast<std::uint8_t>(random() & 0xFF);
@@ -165,11 +230,11 @@ TEST(AppendRefusal, DamagedWorkbookStreamsNeverReadOutOfBounds) {
 // The same for the compound file around it: damaged containers are read or
 // refused, and a stream never claims more bytes than the file has.
 TEST(AppendRefusal, DamagedContainersAreReadOrRefused) {
-    const biff8::Bytes original = bytesOf(fileBytes(dataDir / "writer-libreoffice.xls"));
+    const biff::Bytes original = bytesOf(fileBytes(dataDir / "writer-libreoffice.xls"));
     std::mt19937 random(11);
     std::size_t refused = 0;
     for (int round = 0; round < 1000; ++round) {
-        biff8::Bytes file = original;
+        biff::Bytes file = original;
         const int changes = 1 + round % 3;
         for (int k = 0; k < changes; ++k) {
             // Most rounds hit the header and directory, where damage matters most.
@@ -177,11 +242,11 @@ TEST(AppendRefusal, DamagedContainersAreReadOrRefused) {
             file[random() % span] = static_cast<std::uint8_t>(random() & 0xFF);
         }
         try {
-            const Ole2Entry root = readOle2(file);
-            for (const Ole2Entry& entry : root.children) {
+            const CompoundEntry root = readCompoundFile(file);
+            for (const CompoundEntry& entry : root.children) {
                 EXPECT_LE(entry.data.size(), file.size());
             }
-        } catch (const biff8::FormatError&) {
+        } catch (const biff::InvalidWorkbook&) {
             ++refused;
         }
     }

@@ -6,10 +6,12 @@
 
 #include "core/errors.h"
 #include "files/compound_file_reader.h"
+#include "files/worksheet_cells.h"
 #include "reader_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <limits>
@@ -396,7 +398,7 @@ TEST(XlsReaderMutations, NeverCrashNorThrowAnythingButFileError) {
     for (const std::string fixture : {"reader-mixed.xls", "reader-long-text.xls",
                                       "reader-table-43x3.xls", "reader-first-sheet-empty.xls"}) {
         const Bytes file = readAll(dataFile(fixture));
-        const Bytes stream = xlsread::readWorkbookStream(file).bytes;
+        const Bytes stream = readWorkbookStream(file).bytes;
         for (std::size_t cut = 0; cut < file.size(); cut += 211) {
             mutations.tryFile(Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(cut)));
         }
@@ -414,6 +416,55 @@ TEST(XlsReaderMutations, NeverCrashNorThrowAnythingButFileError) {
     // Both outcomes met: the mutations were read, and refused too.
     EXPECT_GT(mutations.read(), 0);
     EXPECT_GT(mutations.refused(), 0);
+}
+
+// One shared text of `length` one-byte characters, over as many CONTINUE
+// records as it needs, shown by `cells` cells of one column.
+Bytes cellsShowingOneLongText(std::size_t length, std::size_t cells) {
+    Bytes sst;
+    put32(sst, static_cast<std::uint32_t>(cells));
+    put32(sst, 1);
+    put16(sst, static_cast<unsigned>(length));
+    put8(sst, 0);
+    const std::size_t first = 8224 - sst.size();
+    sst.resize(8224, 'a');
+    Bytes globals = record(0x00FC, sst);
+    for (std::size_t done = first; done < length;) {
+        const std::size_t chars = std::min<std::size_t>(length - done, 8223);
+        Bytes more(1 + chars, 'a');
+        more[0] = 0;
+        append(globals, record(0x003C, more));
+        done += chars;
+    }
+    Bytes sheet = dimensions(static_cast<std::uint32_t>(cells), 1);
+    for (std::size_t row = 0; row < cells; ++row) {
+        append(sheet, labelSst(static_cast<unsigned>(row), 0, 0));
+    }
+    return oneSheet(globals, sheet);
+}
+
+// Each cell keeps a copy of the text it shows: a small file of many cells
+// showing one long text would need gigabytes, so the copies are bounded.
+TEST(XlsReaderTextBound, CellsShowingMoreTextThanTheBoundAreRefused) {
+    constexpr std::size_t kLength = 30000;
+    const std::size_t fitting = xlsread::kMaxSheetTextBytes / kLength;
+    ScratchFolder folder;
+    const auto file = folder.file("long-texts.xls");
+
+    writeWorkbook(file, cellsShowingOneLongText(kLength, fitting));
+    const TextGrid grid = readFirstSheet(file);
+    ASSERT_EQ(grid.rows(), fitting);
+    EXPECT_EQ(grid.cell(0, fitting - 1), std::string(kLength, 'a'));
+
+    writeWorkbook(file, cellsShowingOneLongText(kLength, fitting + 1));
+    try {
+        readFirstSheet(file);
+        ADD_FAILURE() << "read without complaint";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot read '" + file.string() +
+                      "': the first worksheet is too large to read (more than 64 MB of text)");
+    }
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "files/xls_reader.h"
 
 #include "core/errors.h"
+#include "files/whole_file.h"
 #include "reader_test_support.h"
+#include "unprivileged_child.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -152,6 +155,22 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "it is a folder"},
         RefusalCase{"ZeroBytes", [](auto& f) { return withBytes(f, {}); }, "the file is empty"},
+        // Refused without waiting for a writer to the pipe.
+        RefusalCase{"Pipe",
+                    [](auto& f) {
+                        const auto file = f.file("pipe.xls");
+                        EXPECT_EQ(::mkfifo(file.c_str(), 0600), 0);
+                        return file;
+                    },
+                    "it is not a regular file"},
+        // A sparse file: refused by its size, before a byte is read.
+        RefusalCase{"LargerThanAnyWorkbook",
+                    [](auto& f) {
+                        const auto file = withBytes(f, readAll(dataFile("reader-mixed.xls")));
+                        std::filesystem::resize_file(file, kMaxWorkbookFileBytes + 1);
+                        return file;
+                    },
+                    "the file is too large for a workbook of this program (more than 16 MB)"},
         RefusalCase{"RandomBytes",
                     [](auto& f) {
                         std::mt19937 random(7);
@@ -197,15 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "the file holds no Excel workbook"}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+// Root reads every file: the reading runs as an unprivileged user then.
 TEST(XlsReader, RefusesAFileItMayNotRead) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads every file";
-    }
     ScratchFolder folder;
     const auto file = folder.file("locked.xls");
     std::filesystem::copy_file(dataFile("reader-mixed.xls"), file);
     std::filesystem::permissions(file, std::filesystem::perms::none);
-    expectRefusal(file, "the file cannot be opened (Permission denied)");
+    const std::string message = test::runAsUnprivilegedUser([&file] {
+        try {
+            readFirstSheet(file);
+            return std::string("read without complaint");
+        } catch (const FileError& e) {
+            return std::string(e.what());
+        }
+    });
+    EXPECT_EQ(message,
+              "Cannot read '" + file.string() + "': the file cannot be opened (Permission denied)");
 }
 
 TEST(XlsReader, NamesACyrillicFileInItsMessage) {

@@ -4,7 +4,7 @@
 #include "files/xls_writer.h"
 
 #include "core/errors.h"
-#include "files/biff8_records.h"
+#include "files/biff_records.h"
 #include "files/xls_reader.h"
 #include "writer_test_support.h"
 
@@ -16,7 +16,7 @@
 namespace zarvo::files::test {
 namespace {
 
-namespace rec = biff8::rec;
+namespace rec = biff::record;
 
 // A Cyrillic text of `length` characters that differs with `seed`.
 std::string cyrillic(std::size_t length, std::size_t seed) {
@@ -134,22 +134,22 @@ TEST(WorkbookRecords, StringTableIsSplitIntoRecordsWithinTheLimit) {
     const fs::path book = folder / "strings.xls";
     const TextGrid grid = manyStrings();
     writeWorkbook(book, {grid});
-    const biff8::Bytes stream = workbookStreamOf(book);
+    const biff::Bytes stream = workbookStreamOf(book);
 
     const std::vector<WalkedRecord> records = walkRecords(stream);
     std::size_t continues = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        EXPECT_LE(records[i].length, biff8::maxRecordBody);
-        if (records[i].type == rec::Continue) {
+        EXPECT_LE(records[i].length, biff::kMaxRecordBody);
+        if (records[i].type == rec::kContinue) {
             ++continues;
-            EXPECT_TRUE(records[i - 1].type == rec::Sst || records[i - 1].type == rec::Continue);
+            EXPECT_TRUE(records[i - 1].type == rec::kSst || records[i - 1].type == rec::kContinue);
         }
     }
     EXPECT_GE(continues, 3U);
 
     // Each EXTSST bucket names a string start inside the SST or one of its
     // CONTINUE records, counted from that record's header.
-    const auto extSst = recordsOfType(stream, rec::ExtSst);
+    const auto extSst = recordsOfType(stream, rec::kExtSst);
     ASSERT_EQ(extSst.size(), 1U);
     const std::size_t buckets = (extSst[0].length - 2) / 8;
     EXPECT_GE(buckets, 2U);
@@ -161,7 +161,7 @@ TEST(WorkbookRecords, StringTableIsSplitIntoRecordsWithinTheLimit) {
             return r.offset == position - inRecord;
         });
         ASSERT_NE(holder, records.end()) << "bucket " << b;
-        EXPECT_TRUE(holder->type == rec::Sst || holder->type == rec::Continue);
+        EXPECT_TRUE(holder->type == rec::kSst || holder->type == rec::kContinue);
         EXPECT_LT(inRecord, 4 + holder->length);
     }
 }
@@ -173,8 +173,8 @@ TEST(WorkbookRecords, SheetDimensionsCoverEveryCell) {
     grid.setCell(2, 3, "x");
     grid.setCell(6, 5, "1");
     writeWorkbook(book, {grid, 1, 0});
-    const biff8::Bytes stream = workbookStreamOf(book);
-    const auto dimensions = recordsOfType(stream, rec::Dimensions);
+    const biff::Bytes stream = workbookStreamOf(book);
+    const auto dimensions = recordsOfType(stream, rec::kDimensions);
     ASSERT_EQ(dimensions.size(), 1U);
     const std::size_t body = dimensions[0].offset + 4;
     EXPECT_EQ(u32At(stream, body), 3U);     // first row
