@@ -1,7 +1,7 @@
 // One calculation run ("II.Изчисление") on the start-up state: the duopitch
 // roof at 0 degrees with an interpolated roof coefficient row.
 #include "app/data_folder.h"
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 #include "app/scripted_prompts.h"
 
 #include <benchmark/benchmark.h>
@@ -21,25 +21,25 @@ void BM_CalculationRunDuopitch0(benchmark::State& state) {
     NoSettings settings;
     zarvo::DataFolder dataFolder(settings, ".");
     zarvo::ScriptedPrompts prompts;
-    zarvo::TForm1 form(prompts, dataFolder);
+    zarvo::MainWindowModel form(prompts, dataFolder);
 
     // What start-up and the automatic interpolation leave behind.
     form.schemeIndex = 2;
     constexpr std::array<std::string_view, 5> wallRow{"-1.2", "-0.8", "-0.5", "0.8", "-0.7"};
     for (std::size_t c = 0; c < wallRow.size(); ++c) {
-        form.StringGrid3.setCell(c, 0, std::string(wallRow[c]));
+        form.wallCoefficients.setCell(c, 0, std::string(wallRow[c]));
     }
     constexpr std::array<std::string_view, 6> roofRow{"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1"};
     for (std::size_t c = 0; c < roofRow.size(); ++c) {
-        form.StringGrid5.setCell(c, 0, std::string(roofRow[c]));
+        form.roofCoefficientRow.setCell(c, 0, std::string(roofRow[c]));
     }
 
     for (auto _ : state) {
-        form.BitBtn4Click();
-        benchmark::DoNotOptimize(form.StringGrid10.cell(1, 10));
+        form.calculate();
+        benchmark::DoNotOptimize(form.frameTable.cell(1, 10));
     }
     // A run that failed would measure nothing worth reporting.
-    if (!prompts.records().empty() || form.StringGrid1.cell(5, 2) != "0.5" ||
+    if (!prompts.records().empty() || form.resultsGrid.cell(5, 2) != "0.5" ||
         form.J0_Edit.text() != "-0.35") {
         state.SkipWithError("the calculation run did not give the start-up results");
     }

@@ -2,7 +2,7 @@
 // state: the duopitch roof at 0 degrees, which loads its "Min" workbook
 // from the data folder before it searches the bounds and interpolates.
 #include "app/data_folder.h"
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 #include "app/scripted_prompts.h"
 #include "core/prompts.h"
 
@@ -22,15 +22,15 @@ void BM_AutomaticInterpolationDuopitch0(benchmark::State& state) {
     NoSettings settings;
     zarvo::DataFolder dataFolder(settings, ZARVO_DATA_DIR);
     zarvo::ScriptedPrompts prompts;
-    zarvo::TForm1 form(prompts, dataFolder);
+    zarvo::MainWindowModel form(prompts, dataFolder);
     form.schemeIndex = 2;
 
     for (auto _ : state) {
-        zarvo::runHandler(prompts, [&] { form.BitBtn9Click(); });
-        benchmark::DoNotOptimize(form.StringGrid5.cell(5, 0));
+        zarvo::runHandler(prompts, [&] { form.interpolateAutomatically(); });
+        benchmark::DoNotOptimize(form.roofCoefficientRow.cell(5, 0));
     }
-    if (!prompts.records().empty() || form.StringGrid5.cell(1, 0) != "-0.82" ||
-        form.StringGrid5.cell(5, 0) != "-0.9") {
+    if (!prompts.records().empty() || form.roofCoefficientRow.cell(1, 0) != "-0.82" ||
+        form.roofCoefficientRow.cell(5, 0) != "-0.9") {
         state.SkipWithError("the automatic interpolation did not give the start-up results");
     }
 }

@@ -36,10 +36,10 @@ public:
     bool click() { return runner_.run("TForm1", "BitBtn4Click"); }
     // "Изчисли" of the wind-profile window, its table and chart refreshed.
     bool profileClick() { return runner_.run("TWindHeightForm", "BitBtn4Click"); }
-    void setProfileVelocity(const char* text) { app_.windHeightForm().vb0_Edit.setText(text); }
+    void setProfileVelocity(const char* text) { app_.windProfileModel().vb0Field.setText(text); }
     zarvo::ui::HandlerRunner& runner() { return runner_; }
     // As typing into the height field does.
-    void setHeight(const char* text) { app_.mainForm().h_Edit.setText(text); }
+    void setHeight(const char* text) { app_.mainModel().hField.setText(text); }
     zarvo::ui::MainWindow& mainWindow() { return mainWindow_; }
     bool quiet() const { return prompts_.records().empty(); }
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace zarvo;
 
-std::vector<std::string> fieldTexts(const TForm1& form) {
+std::vector<std::string> fieldTexts(const MainWindowModel& form) {
     std::vector<std::string> texts;
     for (const Component* component : form.components()) {
         if (const auto* field = dynamic_cast<const TextField*>(component)) {
@@ -51,14 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static DataFolder::KeptSheets shippedTables;
     app.dataFolder().keepReadSheetsIn(shippedTables);
     app.start();
-    TForm1& main = app.mainForm();
+    MainWindowModel& main = app.mainModel();
 
     const std::vector<std::string> before = fieldTexts(main);
     prompts.queueAnswer(opened.string());
     bool read = true;
     fuzz::runExpectingUserErrorsOnly("read", [&] {
         try {
-            main.AdvToolBarButton18Click();
+            main.readParameters();
         } catch (...) {
             read = false;
             throw;
@@ -72,16 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read goes out and comes back the same.
     const std::vector<std::string> afterRead = fieldTexts(main);
     prompts.queueAnswer(saved.string());
-    fuzz::runExpectingUserErrorsOnly("save", [&] { main.AdvToolBarButton17Click(); });
+    fuzz::runExpectingUserErrorsOnly("save", [&] { main.saveParameters(); });
     prompts.queueAnswer(saved.string());
-    fuzz::runExpectingUserErrorsOnly("read back", [&] { main.AdvToolBarButton18Click(); });
+    fuzz::runExpectingUserErrorsOnly("read back", [&] { main.readParameters(); });
     expectSame("saved and read back", afterRead, fieldTexts(main));
 
-    fuzz::runExpectingUserErrorsOnly("calculation", [&] { main.BitBtn4Click(); });
-    fuzz::runExpectingUserErrorsOnly("frame", [&] { main.BitBtn5Click(); });
+    fuzz::runExpectingUserErrorsOnly("calculation", [&] { main.calculate(); });
+    fuzz::runExpectingUserErrorsOnly("frame", [&] { main.calculateFrame(); });
     fuzz::runExpectingUserErrorsOnly("wind profile", [&] {
-        main.AdvToolBarButton19Click();
-        app.windHeightForm().BitBtn4Click();
+        main.openWindProfileWindow();
+        app.windProfileModel().calculate();
     });
     return 0;
 }

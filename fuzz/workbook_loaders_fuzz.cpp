@@ -50,26 +50,26 @@ void coefficientTable(std::uint8_t rows, const std::uint8_t* data, std::size_t s
     fuzz::writeInput("roof angle 0 cpe10.xls", data, size);
     ScriptedPrompts prompts;
     const auto app = programOver(prompts);
-    TForm1& main = app->mainForm();
-    fuzz::runExpectingUserErrorsOnly("coefficient table", [&] { main.FormCreate(); });
+    MainWindowModel& main = app->mainModel();
+    fuzz::runExpectingUserErrorsOnly("coefficient table", [&] { main.start(); });
     // Every way the table is read: the bounds by hand, the flat-roof pick,
     // both interpolations, then the calculation from what they wrote.
-    main.StringGrid4.setRow(rows % 16U);
-    fuzz::runExpectingUserErrorsOnly("upper bound", [&] { main.N1Click(); });
-    main.StringGrid4.setRow(rows / 16U);
-    fuzz::runExpectingUserErrorsOnly("lower bound", [&] { main.N2Click(); });
-    fuzz::runExpectingUserErrorsOnly("manual interpolation", [&] { main.BitBtn3Click(); });
-    fuzz::runExpectingUserErrorsOnly("flat roof row", [&] { main.N4Click(); });
-    fuzz::runExpectingUserErrorsOnly("automatic interpolation", [&] { main.BitBtn9Click(); });
-    fuzz::runExpectingUserErrorsOnly("calculation", [&] { main.BitBtn4Click(); });
+    main.roofCoefficientTable.setRow(rows % 16U);
+    fuzz::runExpectingUserErrorsOnly("upper bound", [&] { main.chooseUpperBound(); });
+    main.roofCoefficientTable.setRow(rows / 16U);
+    fuzz::runExpectingUserErrorsOnly("lower bound", [&] { main.chooseLowerBound(); });
+    fuzz::runExpectingUserErrorsOnly("manual interpolation", [&] { main.interpolateManually(); });
+    fuzz::runExpectingUserErrorsOnly("flat roof row", [&] { main.chooseFlatRoofRow(); });
+    fuzz::runExpectingUserErrorsOnly("automatic interpolation",
+                                     [&] { main.interpolateAutomatically(); });
+    fuzz::runExpectingUserErrorsOnly("calculation", [&] { main.calculate(); });
 }
 
 void conversionTable(const std::uint8_t* data, std::size_t size) {
     fuzz::writeInput("qb0-vb.xls", data, size);
     ScriptedPrompts prompts;
     const auto app = programOver(prompts);
-    fuzz::runExpectingUserErrorsOnly("conversion table",
-                                     [&] { app->conversionForm().FormCreate(); });
+    fuzz::runExpectingUserErrorsOnly("conversion table", [&] { app->conversionModel().start(); });
 }
 
 } // namespace

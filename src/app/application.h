@@ -3,17 +3,26 @@
 // creation handlers; and each window's event handlers by name.
 #pragma once
 
-#include "app/about_form.h"
-#include "app/cities_form.h"
-#include "app/conversion_form.h"
+#include "app/about_names.h"
+#include "app/about_window_model.h"
+#include "app/conversion_names.h"
+#include "app/conversion_window_model.h"
 #include "app/data_folder.h"
-#include "app/frame_form.h"
+#include "app/frame_names.h"
+#include "app/frame_window_model.h"
 #include "app/handler_table.h"
-#include "app/help_form.h"
-#include "app/interpol_form.h"
-#include "app/main_form.h"
-#include "app/terrain_form.h"
-#include "app/windheight_form.h"
+#include "app/help_names.h"
+#include "app/help_window_model.h"
+#include "app/interpolation_names.h"
+#include "app/interpolation_window_model.h"
+#include "app/main_names.h"
+#include "app/main_window_model.h"
+#include "app/terrain_names.h"
+#include "app/terrain_window_model.h"
+#include "app/towns_names.h"
+#include "app/towns_window_model.h"
+#include "app/wind_profile_names.h"
+#include "app/wind_profile_window_model.h"
 #include "core/form.h"
 #include "core/prompts.h"
 
@@ -44,20 +53,20 @@ public:
     // Null for an unknown name.
     Form* form(std::string_view name) const;
 
-    TForm1& mainForm() { return *mainForm_; }
-    TFrameForm& frameForm() { return *frameForm_; }
-    TAboutForm& aboutForm() { return *aboutForm_; }
-    TTerrain_Form& terrainForm() { return *terrainForm_; }
-    TForm2& citiesForm() { return *citiesForm_; }
-    THelp_Form& helpForm() { return *helpForm_; }
-    TInterpol_Form& interpolForm() { return *interpolForm_; }
-    TForm3& conversionForm() { return *conversionForm_; }
-    TWindHeightForm& windHeightForm() { return *windHeightForm_; }
+    MainWindowModel& mainModel() { return *mainModel_; }
+    FrameWindowModel& frameModel() { return *frameModel_; }
+    AboutWindowModel& aboutModel() { return *aboutModel_; }
+    TerrainWindowModel& terrainModel() { return *terrainModel_; }
+    TownsWindowModel& townsModel() { return *townsModel_; }
+    HelpWindowModel& helpModel() { return *helpModel_; }
+    InterpolationWindowModel& interpolationModel() { return *interpolationModel_; }
+    ConversionWindowModel& conversionModel() { return *conversionModel_; }
+    WindProfileWindowModel& windProfileModel() { return *windProfileModel_; }
     DataFolder& dataFolder() { return dataFolder_; }
     Prompts& prompts() { return prompts_; }
 
-    // The handlers of a window by name ("BitBtn4Click"); null for a window
-    // that is not there.
+    // The handlers of a window under the names its name table gives them
+    // (the driver's names); null for a window that is not there.
     const HandlerTable* handlers(std::string_view window) const;
 
     // Runs a handler as the event loop would: a failure goes to the standard
@@ -79,15 +88,15 @@ private:
     std::vector<std::pair<std::string, HandlerTable>> handlers_;
 
     // One line per window here and one in the constructor.
-    std::unique_ptr<TForm1> mainForm_;
-    std::unique_ptr<TAboutForm> aboutForm_;
-    std::unique_ptr<TTerrain_Form> terrainForm_;
-    std::unique_ptr<TForm2> citiesForm_;
-    std::unique_ptr<THelp_Form> helpForm_;
-    std::unique_ptr<TInterpol_Form> interpolForm_;
-    std::unique_ptr<TForm3> conversionForm_;
-    std::unique_ptr<TWindHeightForm> windHeightForm_;
-    std::unique_ptr<TFrameForm> frameForm_;
+    std::unique_ptr<MainWindowModel> mainModel_;
+    std::unique_ptr<AboutWindowModel> aboutModel_;
+    std::unique_ptr<TerrainWindowModel> terrainModel_;
+    std::unique_ptr<TownsWindowModel> townsModel_;
+    std::unique_ptr<HelpWindowModel> helpModel_;
+    std::unique_ptr<InterpolationWindowModel> interpolationModel_;
+    std::unique_ptr<ConversionWindowModel> conversionModel_;
+    std::unique_ptr<WindProfileWindowModel> windProfileModel_;
+    std::unique_ptr<FrameWindowModel> frameModel_;
 };
 
 } // namespace zarvo

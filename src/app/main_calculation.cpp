@@ -2,11 +2,11 @@
 // the selected scheme.
 #include "app/main_calculation.h"
 
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 
 namespace zarvo {
 
-void TForm1::BitBtn4Click() {
+void MainWindowModel::calculate() {
     static const std::vector<MainField> emptiedByEveryRun = fieldsEmptiedByEveryRun();
     for (const MainField field : emptiedByEveryRun) {
         (this->*field).setText({});
@@ -21,7 +21,7 @@ void TForm1::BitBtn4Click() {
             (this->*field).setVisible(true);
         }
     }
-    StringGrid1.clear();
+    resultsGrid.clear();
     writeResultsHeaders();
 
     const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex);

@@ -4,7 +4,7 @@
 // calculation core returns. Internal to the main window's model.
 #pragma once
 
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 #include "calc/building_run.h"
 #include "calc/canopy_run.h"
 #include "calc/peak_pressure.h"
@@ -21,7 +21,7 @@ namespace zarvo {
 
 // A field of the main window, named by member so that a misspelt field does
 // not compile.
-using MainField = TextField TForm1::*;
+using MainField = TextField MainWindowModel::*;
 
 // --- Which fields show what
 
@@ -84,15 +84,15 @@ std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme
 // The inputs as the window holds them, of the roof coefficient row the
 // scheme's cells; a text that is no number becomes the conversion error the
 // run meets where it reads it.
-void readRunInputs(const TForm1& form, const schemes::Scheme& scheme, calc::RunInputs& in);
-void readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme,
+void readRunInputs(const MainWindowModel& form, const schemes::Scheme& scheme, calc::RunInputs& in);
+void readBuildingInputs(const MainWindowModel& form, const schemes::Scheme& scheme,
                         calc::BuildingInputs& in);
 
 // Writes a run's results in the order the run computes them, up to the
 // first one missing: the step where the run stopped.
 class ResultWriter {
 public:
-    explicit ResultWriter(TForm1& form) : form_(form) {}
+    explicit ResultWriter(MainWindowModel& form) : form_(form) {}
 
     // False, and nothing written, from the first missing value on.
     template <class T> bool has(const std::optional<T>& value) {
@@ -120,21 +120,21 @@ public:
     // cr, Iv, qb, ce and qp into the results table.
     void peakPressure(const calc::PeakPressure& peak);
 
-    TForm1& form() { return form_; }
+    MainWindowModel& form() { return form_; }
 
 private:
-    TForm1& form_;
+    MainWindowModel& form_;
     bool stopped_ = false;
 };
 
-// The results table StringGrid1: row 2 holds the run's values.
+// The results table resultsGrid: row 2 holds the run's values.
 inline constexpr std::size_t kResultsRow = 2;
 inline constexpr std::size_t kHeightColumn = 0;
 inline constexpr std::size_t kZoneDColumn = 6;
 // Column 1 of the frame table: zone pressures in kN/m2.
 inline constexpr std::size_t kFramePressureColumn = 1;
 
-void runBuildingScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& scheme);
-void runCanopyScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& scheme);
+void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme);
+void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme);
 
 } // namespace zarvo

@@ -43,7 +43,8 @@ std::optional<double> buildingSize(const BuildingResult& r, PictureSize size) {
 
 // A field a case leaves without value keeps its text and is hidden; the
 // pressure fields of hidden zones still get their texts later.
-void writeWallExtents(TForm1& form, const calc::WallExtents& extents, const WallPage& page) {
+void writeWallExtents(MainWindowModel& form, const calc::WallExtents& extents,
+                      const WallPage& page) {
     (form.*page.extentA).setText(numberText(extents.a));
     if (extents.b) {
         (form.*page.extentB).setText(numberText(*extents.b));
@@ -75,7 +76,7 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
         out.number(page.zonePressures[i], w.w[calc::kFirstRoofZone + i]);
     }
-    Grid& frameTable = out.form().StringGrid10;
+    Grid& frameTable = out.form().frameTable;
     const std::size_t zones = calc::kFirstRoofZone + scheme.roofZones;
     for (std::size_t zone = 0; zone < calc::kZoneCount; ++zone) {
         if (zone < zones) {
@@ -88,8 +89,8 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
 
 } // namespace
 
-void runBuildingScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& scheme) {
-    if (form.StringGrid5.cell(scheme.checkCell, 0).empty()) {
+void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
+    if (form.roofCoefficientRow.cell(scheme.checkCell, 0).empty()) {
         prompts.message(schemes::kMissingDataCaption, scheme.missingRowMessage,
                         MessageIcon::Exclamation);
         return;
@@ -101,24 +102,24 @@ void runBuildingScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& sc
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
-    out.number(&TForm1::vb0_Edit, r.vb0);
+    out.number(&MainWindowModel::vb0Field, r.vb0);
     out.sizes(page.planSizes, sizeOf);
     out.sizes(buildingDimensionFields(), sizeOf);
-    out.number(&TForm1::emin_Edit, sizeOf(PictureSize::E));
+    out.number(&MainWindowModel::eField, sizeOf(PictureSize::E));
     if (out.has(r.walls)) {
         writeWallExtents(form, *r.walls, wallPage(scheme.direction));
     }
     out.sizes(page.roofSizes, sizeOf);
-    out.number(&TForm1::hd_Edit, r.hd);
+    out.number(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
-    out.cell(form.StringGrid3, kWallCoefDCell, 0,
+    out.cell(form.wallCoefficients, kWallCoefDCell, 0,
              member(r.wallCoefficients, &calc::WallCoefficients::windward));
-    out.cell(form.StringGrid3, kWallCoefECell, 0,
+    out.cell(form.wallCoefficients, kWallCoefECell, 0,
              member(r.wallCoefficients, &calc::WallCoefficients::leeward));
-    out.cell(form.StringGrid1, kZoneDColumn, kResultsRow, r.windwardPressure);
+    out.cell(form.resultsGrid, kZoneDColumn, kResultsRow, r.windwardPressure);
     if (out.has(r.pressures)) {
         writeZonePressures(out, *r.pressures, scheme);
-        out.cell(form.StringGrid1, kHeightColumn, kResultsRow, r.h);
+        out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
     if (r.failure) {
         r.failure->raise();

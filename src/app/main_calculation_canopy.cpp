@@ -38,11 +38,11 @@ std::optional<double> canopySize(const CanopyResult& r, PictureSize size) {
 
 } // namespace
 
-void runCanopyScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& scheme) {
+void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
     // A canopy has no walls: the wall row is emptied even when the check
     // below stops the run.
-    form.StringGrid3.clear();
-    if (form.StringGrid5.cell(scheme.checkCell, 0).empty()) {
+    form.wallCoefficients.clear();
+    if (form.roofCoefficientRow.cell(scheme.checkCell, 0).empty()) {
         prompts.message(schemes::kMissingDataCaption, scheme.missingRowMessage,
                         MessageIcon::Exclamation);
         return;
@@ -57,18 +57,18 @@ void runCanopyScheme(TForm1& form, Prompts& prompts, const schemes::Scheme& sche
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
-    out.number(&TForm1::vb0_Edit, r.vb0);
+    out.number(&MainWindowModel::vb0Field, r.vb0);
     out.sizes(page.planSizes, [&r](PictureSize size) { return canopySize(r, size); });
-    out.number(&TForm1::hd_Edit, r.hd);
+    out.number(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
     if (out.has(r.pressures)) {
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
             out.number(page.zonePressures[i], (*r.pressures)[i]);
         }
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-            out.cell(form.StringGrid10, kFramePressureColumn, i + 1, (*r.pressures)[i]);
+            out.cell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
         }
-        out.cell(form.StringGrid1, kHeightColumn, kResultsRow, r.h);
+        out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
     if (r.failure) {
         r.failure->raise();

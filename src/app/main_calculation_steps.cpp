@@ -8,7 +8,7 @@ namespace zarvo {
 
 namespace {
 
-// Results table StringGrid1, row 2.
+// Results table resultsGrid, row 2.
 constexpr std::size_t kExposureColumn = 1;
 constexpr std::size_t kRoughnessColumn = 2;
 constexpr std::size_t kBasicPressureColumn = 3;
@@ -21,27 +21,28 @@ calc::Input readCell(const Grid& grid, std::size_t col) {
 
 } // namespace
 
-void readRunInputs(const TForm1& form, const schemes::Scheme& scheme, calc::RunInputs& in) {
+void readRunInputs(const MainWindowModel& form, const schemes::Scheme& scheme,
+                   calc::RunInputs& in) {
     in.site = readSite(form);
-    in.h = calc::readInput(form.h_Edit.text());
-    in.longSide = calc::readInput(form.b_Edit.text());
-    in.shortSide = calc::readInput(form.d_Edit.text());
+    in.h = calc::readInput(form.hField.text());
+    in.longSide = calc::readInput(form.bField.text());
+    in.shortSide = calc::readInput(form.dField.text());
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        in.roof[i] = readCell(form.StringGrid5, i + 1);
+        in.roof[i] = readCell(form.roofCoefficientRow, i + 1);
     }
 }
 
-void readBuildingInputs(const TForm1& form, const schemes::Scheme& scheme,
+void readBuildingInputs(const MainWindowModel& form, const schemes::Scheme& scheme,
                         calc::BuildingInputs& in) {
     readRunInputs(form, scheme, in);
-    in.cpi = calc::readInput(form.cpi_Edit.text());
+    in.cpi = calc::readInput(form.cpiField.text());
     for (std::size_t i = 0; i < in.walls.size(); ++i) {
-        in.walls[i] = readCell(form.StringGrid3, i);
+        in.walls[i] = readCell(form.wallCoefficients, i);
     }
 }
 
 void ResultWriter::peakPressure(const calc::PeakPressure& peak) {
-    Grid& results = form_.StringGrid1;
+    Grid& results = form_.resultsGrid;
     cell(results, kRoughnessColumn, kResultsRow, peak.cr);
     cell(results, kTurbulenceColumn, kResultsRow, peak.Iv);
     cell(results, kBasicPressureColumn, kResultsRow, peak.qb);

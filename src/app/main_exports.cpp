@@ -1,6 +1,6 @@
 // Exports of the main window: the frame table's "Запис в excel" and the
 // screen capture "Записка (capture screen)".
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 
 #include "app/file_texts.h"
 #include "app/grid_export.h"
@@ -14,7 +14,7 @@
 
 namespace zarvo {
 
-void TForm1::MenuItem1Click() {
+void MainWindowModel::exportFrameTable() {
     FileDialogOptions options;
     options.fileName = file_texts::kFrameTableFileName;
     options.filter = file_texts::kXlsFilter;
@@ -25,13 +25,13 @@ void TForm1::MenuItem1Click() {
         return;
     }
     // Headers and zone letters included: rows 0-10, columns 0-3.
-    exportGridAskingToOverwrite(prompts_, *file, {StringGrid10.texts()});
+    exportGridAskingToOverwrite(prompts_, *file, {frameTable.texts()});
 }
 
-void TForm1::AdvToolBarButton12Click() {
+void MainWindowModel::captureScreen() {
     // The picture shows the scheme buttons, and it is taken before the
     // dialog opens so that the dialog is never in it.
-    AdvToolBarPager1.showPage(file_texts::kSchemeToolbarPage);
+    toolbarPages.showPage(file_texts::kSchemeToolbarPage);
     if (screenCapture_ == nullptr) {
         throw UserError(std::string(file_texts::kCaptureNeedsDisplay));
     }

@@ -1,62 +1,62 @@
 // The nine scheme buttons of the toolbar page "Вид на покрива и посока на
 // вятъра": one selection, driven by the scheme catalogue.
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 
 #include "app/data_folder.h"
-#include "app/frame_form.h"
+#include "app/frame_window_model.h"
 #include "schemes/scheme_catalogue.h"
 
 namespace zarvo {
 
-void TForm1::AdvToolBarButton1Click() {
+void MainWindowModel::selectScheme1() {
     selectScheme(1);
 }
-void TForm1::AdvToolBarButton2Click() {
+void MainWindowModel::selectScheme2() {
     selectScheme(2);
 }
-void TForm1::AdvToolBarButton3Click() {
+void MainWindowModel::selectScheme3() {
     selectScheme(3);
 }
-void TForm1::AdvToolBarButton4Click() {
+void MainWindowModel::selectScheme4() {
     selectScheme(4);
 }
-void TForm1::AdvToolBarButton5Click() {
+void MainWindowModel::selectScheme5() {
     selectScheme(5);
 }
-void TForm1::AdvToolBarButton6Click() {
+void MainWindowModel::selectScheme6() {
     selectScheme(6);
 }
-void TForm1::AdvToolBarButton7Click() {
+void MainWindowModel::selectScheme7() {
     selectScheme(7);
 }
-void TForm1::AdvToolBarButton8Click() {
+void MainWindowModel::selectScheme8() {
     selectScheme(8);
 }
-void TForm1::AdvToolBarButton9Click() {
+void MainWindowModel::selectScheme9() {
     selectScheme(9);
 }
 
 // The order of the steps decides what a missing coefficient file leaves
 // behind: the data folder, the pages and the emptied coefficient grids are
 // already changed, everything after the load keeps the previous scheme.
-void TForm1::selectScheme(int button) {
+void MainWindowModel::selectScheme(int button) {
     const schemes::Scheme& scheme = schemes::schemeOfButton(button);
 
     dataFolder_.useSetting("ZarvoPath");
-    Notebook.showPage(scheme.roofPage);
-    Notebook1.showPage(scheme.facadePage);
-    StringGrid4.clear();
-    StringGrid5.clear();
-    loadDataTable(scheme.coefficientFile, StringGrid4);
+    roofPages.showPage(scheme.roofPage);
+    facadePages.showPage(scheme.facadePage);
+    roofCoefficientTable.clear();
+    roofCoefficientRow.clear();
+    loadDataTable(scheme.coefficientFile, roofCoefficientTable);
 
     schemeIndex = scheme.index();
-    Edit1.setText(std::string(scheme.description));
+    schemeCaption.setText(std::string(scheme.description));
     // The groups keep their selected items while disabled.
-    RadioGroup1.setEnabled(scheme.minMaxEnabled());
-    RadioGroup4.setEnabled(scheme.blockageEnabled());
-    clearFrameTable();
-    if (frameForm_ != nullptr) {
-        frameForm_->resetTable();
+    coefficientSetChoice.setEnabled(scheme.minMaxEnabled());
+    blockageChoice.setEnabled(scheme.blockageEnabled());
+    emptyFrameTable();
+    if (frameModel_ != nullptr) {
+        frameModel_->resetTable();
     }
     // A canopy has no walls: the last building's wall row stays.
     if (scheme.writesWallRow()) {

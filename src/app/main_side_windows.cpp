@@ -2,15 +2,15 @@
 // table, the terrain picker, the wind profile, the help, the about window,
 // the conversion table (all modal) and the interpolation calculator
 // (non-modal).
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 
-#include "app/about_form.h"
-#include "app/cities_form.h"
-#include "app/conversion_form.h"
-#include "app/help_form.h"
-#include "app/interpol_form.h"
-#include "app/terrain_form.h"
-#include "app/windheight_form.h"
+#include "app/about_window_model.h"
+#include "app/conversion_window_model.h"
+#include "app/help_window_model.h"
+#include "app/interpolation_window_model.h"
+#include "app/terrain_window_model.h"
+#include "app/towns_window_model.h"
+#include "app/wind_profile_window_model.h"
 
 #include <stdexcept>
 
@@ -28,34 +28,34 @@ template <class Window> Window& linked(Window* window) {
 
 } // namespace
 
-void TForm1::AdvToolBarButton10Click() {
+void MainWindowModel::openTownsWindow() {
     linked(sideWindows_.cities).show(ShowMode::Modal);
 }
 
-void TForm1::AdvToolBarButton11Click() {
+void MainWindowModel::openTerrainWindow() {
     linked(sideWindows_.terrain).show(ShowMode::Modal);
 }
 
-void TForm1::AdvToolBarButton19Click() {
-    TWindHeightForm& profile = linked(sideWindows_.windProfile);
+void MainWindowModel::openWindProfileWindow() {
+    WindProfileWindowModel& profile = linked(sideWindows_.windProfile);
     profile.copySiteInputs(*this);
-    profile.CityLabel.setText(CityLabel.text());
+    profile.townLabel.setText(townLabel.text());
     profile.show(ShowMode::Modal);
 }
 
-void TForm1::AdvToolBarButton13Click() {
+void MainWindowModel::openHelpWindow() {
     linked(sideWindows_.help).show(ShowMode::Modal);
 }
 
-void TForm1::AdvToolBarButton14Click() {
+void MainWindowModel::openAboutWindow() {
     linked(sideWindows_.about).show(ShowMode::Modal);
 }
 
-void TForm1::AdvToolBarButton15Click() {
+void MainWindowModel::openConversionWindow() {
     linked(sideWindows_.conversion).show(ShowMode::Modal);
 }
 
-void TForm1::AdvToolBarButton16Click() {
+void MainWindowModel::openInterpolationWindow() {
     linked(sideWindows_.interpolation).show(ShowMode::Modeless);
 }
 

@@ -9,12 +9,12 @@ namespace zarvo {
 
 template <class Window> calc::Site readSite(const Window& window) {
     calc::Site site;
-    site.qb0 = calc::readInput(window.qb0_Edit.text());
-    site.kr = calc::readInput(window.kr_Edit.text());
-    site.cdir = calc::readInput(window.cdir_Edit.text());
-    site.cseason = calc::readInput(window.cseason_Edit.text());
-    site.z0 = calc::readInput(window.z0_Edit.text());
-    site.zmin = calc::readInput(window.zmin_Edit.text());
+    site.qb0 = calc::readInput(window.qb0Field.text());
+    site.kr = calc::readInput(window.krField.text());
+    site.cdir = calc::readInput(window.cdirField.text());
+    site.cseason = calc::readInput(window.cseasonField.text());
+    site.z0 = calc::readInput(window.z0Field.text());
+    site.zmin = calc::readInput(window.zminField.text());
     return site;
 }
 

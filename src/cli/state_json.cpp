@@ -157,11 +157,11 @@ std::string_view promptKindName(PromptRecord::Kind kind) {
 }
 
 void writeJson(std::ostream& out, Application& app, const std::vector<PromptRecord>& prompts) {
-    writeJson(out, app.forms(), &app.mainForm(), prompts);
+    writeJson(out, app.forms(), &app.mainModel(), prompts);
 }
 
-void writeJson(std::ostream& out, const std::vector<Form*>& windows, const TForm1* mainForm,
-               const std::vector<PromptRecord>& prompts) {
+void writeJson(std::ostream& out, const std::vector<Form*>& windows,
+               const MainWindowModel* mainModel, const std::vector<PromptRecord>& prompts) {
     JsonWriter json(out);
     json.beginObject();
     json.key("windows");
@@ -169,9 +169,9 @@ void writeJson(std::ostream& out, const std::vector<Form*>& windows, const TForm
     for (const Form* form : windows) {
         json.key(form->name());
         json.beginObject();
-        if (form == mainForm) {
+        if (form == mainModel) {
             json.key("schemeIndex");
-            json.integer(mainForm->schemeIndex);
+            json.integer(mainModel->schemeIndex);
         }
         writeFields(json, *form);
         writeChoices(json, *form);

@@ -129,8 +129,8 @@ void writeComponent(std::ostream& out, const Component& component) {
 void writeText(std::ostream& out, Application& app, const std::vector<PromptRecord>& prompts) {
     for (const Form* form : app.forms()) {
         out << form->name() << (form->visible() ? " (shown)" : " (hidden)") << '\n';
-        if (form == &app.mainForm()) {
-            out << "  schemeIndex: " << app.mainForm().schemeIndex << '\n';
+        if (form == &app.mainModel()) {
+            out << "  schemeIndex: " << app.mainModel().schemeIndex << '\n';
         }
         for (const Component* component : form->components()) {
             writeComponent(out, *component);

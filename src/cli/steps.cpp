@@ -278,7 +278,7 @@ RunOutcome runSteps(Application& app, ScriptedPrompts& prompts, const std::vecto
                 << '\n';
             outcome.stepFailed = true;
         }
-        if (step.runsHandler && !app.mainForm().visible()) {
+        if (step.runsHandler && !app.mainModel().visible()) {
             outcome.closedAtStep = step.number;
             break;
         }

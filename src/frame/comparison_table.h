@@ -1,4 +1,4 @@
-// Filling the frame comparison window's table (TFrameForm::StringGrid10)
+// Filling the frame comparison window's table (FrameWindowModel::comparisonTable)
 // from the main window's frame table: the "Max" run (cpi = -0.3) on the
 // left, the "Min" run (cpi = +0.2) on the right, the spacing between them.
 #pragma once

@@ -1,6 +1,6 @@
 #include "ui/about_window.h"
 
-#include "app/about_form.h"
+#include "app/about_window_model.h"
 #include "ui/assets.h"
 #include "ui/field_binding.h"
 
@@ -20,7 +20,7 @@ const QSize kPictureSize(246, 218);
 } // namespace
 
 AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().aboutForm(), QStringLiteral("За програмата"),
+    : SideWindow(runner, runner.application().aboutModel(), QStringLiteral("За програмата"),
                  QSize(kClientWidth, kClientHeight), Qt::WindowFlags(), parent) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -41,9 +41,9 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
         label->setWordWrap(true);
         return label;
     };
-    text("Product_Label", TAboutForm::kProduct, QRect(8, 256, 230, 24),
+    text("Product_Label", AboutWindowModel::kProduct, QRect(8, 256, 230, 24),
          QStringLiteral("font-size: 17px; font-weight: bold; color: #1F3F66"));
-    text("Version_Label", TAboutForm::kVersion, QRect(8, 284, 230, 20),
+    text("Version_Label", AboutWindowModel::kVersion, QRect(8, 284, 230, 20),
          QStringLiteral("font-size: 13px; color: #37474F"));
 
     // A light rule sets the disclaimer apart from the product's name.
@@ -55,10 +55,10 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
     ruleColour.setColor(QPalette::WindowText, QColor(0xCF, 0xD8, 0xDC));
     rule->setPalette(ruleColour);
 
-    text("Disclaimer_Label", TAboutForm::kDisclaimer, QRect(24, 340, 198, 40),
+    text("Disclaimer_Label", AboutWindowModel::kDisclaimer, QRect(24, 340, 198, 40),
          QStringLiteral("font-size: 12px; color: #37474F"));
 
-    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit"),
+    addButton(&AboutWindowModel::exit, QStringLiteral("Затвори"), QStringLiteral("buttons/exit"),
               QRect((kClientWidth - 113) / 2, kClientHeight - 24 - 34, 113, 34));
 }
 

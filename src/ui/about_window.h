@@ -1,4 +1,4 @@
-// The about window's view (model TAboutForm): the windsock, the product, its
+// The about window's view (model AboutWindowModel): the windsock, the product, its
 // version and the disclaimer on white. Its title bar has no buttons and
 // Escape does nothing: only "Затвори" closes it.
 #pragma once

@@ -1,6 +1,6 @@
 #include "ui/cities_window.h"
 
-#include "app/cities_form.h"
+#include "app/towns_window_model.h"
 #include "ui/grid_view.h"
 #include "ui/link_label.h"
 #include "ui/picture.h"
@@ -58,7 +58,7 @@ QUrl CitiesWindow::searchAddress() {
 }
 
 CitiesWindow::CitiesWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().citiesForm(),
+    : SideWindow(runner, runner.application().townsModel(),
                  QStringLiteral("Вятър за избрани градове от страната"), kClientSize,
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                      Qt::WindowCloseButtonHint,
@@ -83,7 +83,7 @@ CitiesWindow::CitiesWindow(HandlerRunner& runner, QWidget* parent)
 // The grid's header row stays in view above the scrolled towns, as a grid's
 // fixed rows do: the header row and the towns are two views of one grid.
 void CitiesWindow::buildTable() {
-    Grid& grid = runner_.application().citiesForm().StringGrid1;
+    Grid& grid = runner_.application().townsModel().townsGrid;
     const std::vector<int> widths{64, 109, 64, 64};
     const int cellsWidth = std::accumulate(widths.begin(), widths.end(), 0);
 
@@ -155,7 +155,7 @@ bool CitiesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         (watched == table_->viewport() || watched == header_->viewport())) {
-        run("StringGrid1DblClick");
+        run(&TownsWindowModel::takeTown);
         return true;
     }
     return SideWindow::eventFilter(watched, event);

@@ -1,4 +1,4 @@
-// The town table's view (model TForm2): the map of the towns with their
+// The town table's view (model TownsWindowModel): the map of the towns with their
 // basic wind, the table of the thirty-one towns (a double click copies the
 // current town into the main window) and two links to outside sources for
 // smaller places.

@@ -22,28 +22,30 @@ constexpr int kUnitRowHeight = 34;
 } // namespace
 
 ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().conversionForm(), QStringLiteral("Таблици"),
+    : SideWindow(runner, runner.application().conversionModel(), QStringLiteral("Таблици"),
                  QSize(kClientWidth, kClientHeight), {}, parent),
-      model_(runner.application().conversionForm()) {
+      model_(runner.application().conversionModel()) {
     // qb,0 [kN/m2] — direction — vb,0 [m/s].
-    addField(model_.qb0_Edit, QRect(kMargin, 8, 46, 21));
-    addBoundLabel(model_.Label28, QRect(54, 8, 62, 21))->setAlignment(Qt::AlignCenter);
-    addField(model_.vb0_Edit, QRect(118, 8, 44, 21));
+    addField(model_.qb0Field, QRect(kMargin, 8, 46, 21));
+    addBoundLabel(model_.directionLabel, QRect(54, 8, 62, 21))->setAlignment(Qt::AlignCenter);
+    addField(model_.vb0Field, QRect(118, 8, 44, 21));
     addLabel(QStringLiteral("m/s"), QRect(164, 8, 22, 21))
         ->setObjectName(QStringLiteral("Label29"));
 
     auto* toVelocity = new QCheckBox(this);
     toVelocity->setGeometry(kMargin, 36, kClientWidth - 2 * kMargin, 20);
-    bind(std::make_unique<CheckBoxBinding>(*toVelocity, model_.CheckBox1,
-                                           [this] { run("CheckBox1Click"); }));
+    bind(std::make_unique<CheckBoxBinding>(*toVelocity, model_.pressureToVelocity, [this] {
+        run(&ConversionWindowModel::convertPressureToVelocity);
+    }));
     auto* toPressure = new QCheckBox(this);
     toPressure->setGeometry(kMargin, 58, kClientWidth - 2 * kMargin, 20);
-    bind(std::make_unique<CheckBoxBinding>(*toPressure, model_.CheckBox2,
-                                           [this] { run("CheckBox2Click"); }));
+    bind(std::make_unique<CheckBoxBinding>(*toPressure, model_.velocityToPressure, [this] {
+        run(&ConversionWindowModel::convertVelocityToPressure);
+    }));
 
     // A reference table: banded, the current row in green, not typed into
     // (nothing would read what is typed).
-    table_ = new GridView(model_.VB0StringGrid, {false, true, true}, this);
+    table_ = new GridView(model_.conversionTable, {false, true, true}, this);
     table_->setVerticalScrollBar(true);
     table_->setCellSizes({40, 58}, kRowHeight);
     table_->setWordWrap(true);
@@ -52,13 +54,13 @@ ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
     connect(&table_->gridModel(), &QAbstractItemModel::modelReset, this,
             [this] { fitHeaderRows(); });
 
-    addButton("BitBtn2", QStringLiteral("Затвори"), QStringLiteral("buttons/exit"),
-              QRect(kMargin, 434, kClientWidth - 2 * kMargin, 30));
+    addButton(&ConversionWindowModel::exit, QStringLiteral("Затвори"),
+              QStringLiteral("buttons/exit"), QRect(kMargin, 434, kClientWidth - 2 * kMargin, 30));
     refreshContents();
 }
 
 void ConversionWindow::fitHeaderRows() {
-    if (model_.VB0StringGrid.fixedRows() >= 2 && table_->model()->rowCount() >= 2) {
+    if (model_.conversionTable.fixedRows() >= 2 && table_->model()->rowCount() >= 2) {
         table_->setRowHeight(1, kUnitRowHeight);
     }
 }

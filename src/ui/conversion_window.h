@@ -1,10 +1,10 @@
-// The conversion table window's view (model TForm3, "Таблици"): the table of
+// The conversion table window's view (model ConversionWindowModel, "Таблици"): the table of
 // basic wind velocities and pressures, and the conversion of one value
 // either way between two fields by its check boxes. Only its button
 // "Затвори" closes it: the title bar has no buttons, and Escape does nothing.
 #pragma once
 
-#include "app/conversion_form.h"
+#include "app/conversion_window_model.h"
 #include "ui/side_window.h"
 
 namespace zarvo::ui {
@@ -22,7 +22,7 @@ protected:
 private:
     void fitHeaderRows();
 
-    TForm3& model_;
+    ConversionWindowModel& model_;
     GridView* table_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/frame_window.h"
 
 #include "ui/assets.h"
+#include "ui/control_name.h"
 #include "ui/grid_view.h"
 #include "ui/wrap_button.h"
 
@@ -10,7 +11,7 @@
 namespace zarvo::ui {
 
 FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
-    : QDialog(parent), runner_(runner), form_(runner.application().frameForm()) {
+    : QDialog(parent), runner_(runner), form_(runner.application().frameModel()) {
     setObjectName(QString::fromStdString(form_.name()));
     setWindowTitle(QStringLiteral("Натоварване за една рамка"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -28,38 +29,39 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
         auto& binding = ownedBindings_.emplace_back(std::make_unique<LabelBinding>(*widget, field));
         refreshed_.push_back(binding.get());
     };
-    label(form_.Label1, QRect(64, 8, 150, 16));
-    label(form_.Label2, QRect(224, 8, 150, 16));
+    label(form_.maxCaption, QRect(64, 8, 150, 16));
+    label(form_.minCaption, QRect(224, 8, 150, 16));
 
-    auto* grid = new GridView(form_.StringGrid10, {}, this);
+    auto* grid = new GridView(form_.comparisonTable, {}, this);
     grid->setGeometry(8, 27, 305, 270);
     grid->setCellSizes({50}, 22);
     refreshed_.push_back(grid);
 
     struct ButtonEntry {
-        const char* name;
+        void (FrameWindowModel::*handler)();
         QString caption;
         const char* icon;
         QRect box;
     };
     const ButtonEntry buttons[] = {
-        {"Save_BitBtn", QStringLiteral("Запис на     резултати"), "buttons/save",
+        {&FrameWindowModel::save, QStringLiteral("Запис на     резултати"), "buttons/save",
          QRect(319, 27, 114, 41)},
-        {"BitBtn7", QStringLiteral("Изчистване   таблица"), "buttons/clear",
+        {&FrameWindowModel::clearTable, QStringLiteral("Изчистване   таблица"), "buttons/clear",
          QRect(319, 209, 113, 41)},
-        {"BitBtn5", QStringLiteral("Изход"), "buttons/exit", QRect(319, 256, 113, 41)},
+        {&FrameWindowModel::exit, QStringLiteral("Изход"), "buttons/exit",
+         QRect(319, 256, 113, 41)},
     };
     for (const ButtonEntry& entry : buttons) {
         auto* button = new WrapButton(entry.caption, this);
-        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setObjectName(controlName(entry.handler));
         button->setGeometry(entry.box);
         button->setIcon(assetIcon(QString::fromLatin1(entry.icon)));
         button->setIconSize(QSize(20, 20));
         button->setAutoDefault(false);
-        const std::string handler = std::string(entry.name) + "Click";
-        button->setEnabled(runner_.has(form_.name(), handler));
+        const auto handler = entry.handler;
+        button->setEnabled(runner_.has(form_, handler));
         connect(button, &QPushButton::clicked, this,
-                [this, handler] { runner_.run(form_.name(), handler); });
+                [this, handler] { runner_.run(form_, handler); });
     }
 
     // Refreshed when it is shown (LazyFrameWindow), and after every handler.
@@ -98,12 +100,12 @@ void FrameWindow::reject() {
 
 LazyFrameWindow::LazyFrameWindow(HandlerRunner& runner, QWidget* parent)
     : runner_(runner), parent_(parent) {
-    runner_.application().frameForm().setShowListener(
+    runner_.application().frameModel().setShowListener(
         [this](Form&, ShowMode) { view().showFromModel(); });
 }
 
 LazyFrameWindow::~LazyFrameWindow() {
-    runner_.application().frameForm().setShowListener({});
+    runner_.application().frameModel().setShowListener({});
 }
 
 FrameWindow& LazyFrameWindow::view() {

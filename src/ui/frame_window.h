@@ -1,9 +1,9 @@
-// The frame comparison window's view (model TFrameForm): the "Max" and "Min"
+// The frame comparison window's view (model FrameWindowModel): the "Max" and "Min"
 // line loads side by side, shown without blocking the main window whenever
 // the model is shown; built the first time it is (start-up builds it not).
 #pragma once
 
-#include "app/frame_form.h"
+#include "app/frame_window_model.h"
 #include "ui/field_binding.h"
 #include "ui/handler_runner.h"
 
@@ -35,7 +35,7 @@ protected:
 
 private:
     HandlerRunner& runner_;
-    TFrameForm& form_;
+    FrameWindowModel& form_;
     std::vector<std::unique_ptr<Binding>> ownedBindings_;
     std::vector<Binding*> refreshed_;
 };

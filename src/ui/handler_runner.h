@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/window_names.h"
 
 #include <string_view>
 #include <vector>
@@ -32,6 +33,15 @@ public:
     // Runs the handler, then refreshes every view. False when the handler
     // failed or does not exist.
     bool run(std::string_view window, std::string_view handler);
+
+    // The same for a handler given by its member function: its window's
+    // name table gives the name it is registered under.
+    template <class Window> bool has(const Window& window, void (Window::*handler)()) const {
+        return has(window.name(), handlerName(handler).name);
+    }
+    template <class Window> bool run(const Window& window, void (Window::*handler)()) {
+        return run(window.name(), handlerName(handler).name);
+    }
 
     void addView(ModelView& view) { views_.push_back(&view); }
     void removeView(ModelView& view);

@@ -1,6 +1,6 @@
 #include "ui/help_window.h"
 
-#include "app/help_form.h"
+#include "app/help_window_model.h"
 #include "ui/colours.h"
 #include "ui/field_binding.h"
 
@@ -21,9 +21,9 @@ constexpr int kItemHeight = 13;
 } // namespace
 
 HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().helpForm(), QStringLiteral("Помощ / Help"),
+    : SideWindow(runner, runner.application().helpModel(), QStringLiteral("Помощ / Help"),
                  QSize(kClientWidth, kClientHeight), Qt::WindowCloseButtonHint, parent) {
-    const THelp_Form& help = runner.application().helpForm();
+    const HelpWindowModel& help = runner.application().helpModel();
 
     auto* heading = addLabel(QStringLiteral("Кратко описание:"), QRect(7, 4, 300, 16));
     heading->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -72,7 +72,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
         y += 25;
     }
 
-    addButton("BitBtn2", QStringLiteral("Изход"), QStringLiteral("buttons/exit"),
+    addButton(&HelpWindowModel::exit, QStringLiteral("Изход"), QStringLiteral("buttons/exit"),
               QRect(kClientWidth - 7 - 113, kClientHeight - 7 - 34, 113, 34));
 }
 

@@ -1,4 +1,4 @@
-// The help window's view (model THelp_Form): the fixed text on how to use the
+// The help window's view (model HelpWindowModel): the fixed text on how to use the
 // program, one list item a line, and under it the legend of the field
 // colours.
 #pragma once

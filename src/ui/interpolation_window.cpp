@@ -24,24 +24,24 @@ QRect row(const QRect& column, int index) {
 } // namespace
 
 InterpolationWindow::InterpolationWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().interpolForm(), QStringLiteral("Interpolation"),
+    : SideWindow(runner, runner.application().interpolationModel(), QStringLiteral("Interpolation"),
                  QSize(kClientWidth, kClientHeight), Qt::WindowCloseButtonHint, parent),
-      calculator_(runner.application().interpolForm()) {
-    TInterpol_Form& form = calculator_;
+      calculator_(runner.application().interpolationModel()) {
+    InterpolationWindowModel& form = calculator_;
 
-    addField(form.y1_Edit, row(kLeftColumn, 0))->setToolTip(QStringLiteral("x1"));
-    addField(form.y2_Edit, row(kLeftColumn, 1))->setToolTip(QStringLiteral("x"));
-    addField(form.y3_Edit, row(kLeftColumn, 2))->setToolTip(QStringLiteral("x2"));
-    addField(form.y4_Edit, row(kRightColumn, 0))->setToolTip(QStringLiteral("y(x1)"));
+    addField(form.x1Field, row(kLeftColumn, 0))->setToolTip(QStringLiteral("x1"));
+    addField(form.xField, row(kLeftColumn, 1))->setToolTip(QStringLiteral("x"));
+    addField(form.x2Field, row(kLeftColumn, 2))->setToolTip(QStringLiteral("x2"));
+    addField(form.valueAtX1Field, row(kRightColumn, 0))->setToolTip(QStringLiteral("y(x1)"));
     // The result may be typed into, but nothing reads it.
-    result_ = addField(form.out1_Edit, row(kRightColumn, 1), false);
-    addField(form.y5_Edit, row(kRightColumn, 2))->setToolTip(QStringLiteral("y(x2)"));
+    result_ = addField(form.valueAtXField, row(kRightColumn, 1), false);
+    addField(form.valueAtX2Field, row(kRightColumn, 2))->setToolTip(QStringLiteral("y(x2)"));
     addLabel(QStringLiteral("=x"),
              QRect(kRightColumn.right() + 3, kRowTop + kRowStep, 18, kRowHeight));
 
-    QPushButton* run =
-        addButton("Run1_BitBtn", QStringLiteral("Calculation"), QStringLiteral("buttons/calculate"),
-                  QRect((kClientWidth - 112) / 2, kClientHeight - 8 - 30, 112, 30));
+    QPushButton* run = addButton(&InterpolationWindowModel::calculate,
+                                 QStringLiteral("Calculation"), QStringLiteral("buttons/calculate"),
+                                 QRect((kClientWidth - 112) / 2, kClientHeight - 8 - 30, 112, 30));
     // Enter in any field runs the calculation.
     run->setDefault(true);
     refreshContents();
@@ -52,7 +52,7 @@ void InterpolationWindow::refreshContents() {
     if (result_ == nullptr) {
         return;
     }
-    const std::string& result = calculator_.out1_Edit.text();
+    const std::string& result = calculator_.valueAtXField.text();
     result_->setToolTip(result.empty()
                             ? QStringLiteral("y(x)")
                             : QStringLiteral("y(x) = ") + QString::fromStdString(result));

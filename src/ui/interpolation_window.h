@@ -1,9 +1,9 @@
-// The two-point interpolation calculator's view (model TInterpol_Form):
+// The two-point interpolation calculator's view (model InterpolationWindowModel):
 // x1, x and x2 on the left, the value at x1, the result at x and the value
 // at x2 on the right. It is shown without blocking the main window.
 #pragma once
 
-#include "app/interpol_form.h"
+#include "app/interpolation_window_model.h"
 #include "ui/side_window.h"
 
 class QLineEdit;
@@ -22,7 +22,7 @@ protected:
     void refreshContents() override;
 
 private:
-    TInterpol_Form& calculator_;
+    InterpolationWindowModel& calculator_;
     QLineEdit* result_ = nullptr;
 };
 

@@ -17,7 +17,7 @@
 namespace zarvo::ui {
 
 MainWindow::MainWindow(HandlerRunner& runner, QWidget* parent)
-    : QWidget(parent), runner_(runner), form_(runner.application().mainForm()) {
+    : QWidget(parent), runner_(runner), form_(runner.application().mainModel()) {
     setObjectName(QString::fromStdString(form_.name()));
     setWindowTitle(QStringLiteral("Zarvo - EN 1991-1-4  v.5.0"));
     setWindowIcon(assetIcon(QStringLiteral("zarvo")));
@@ -27,7 +27,7 @@ MainWindow::MainWindow(HandlerRunner& runner, QWidget* parent)
                    Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
 
-    toolbar_ = new Toolbar(runner_, form_.AdvToolBarPager1, this);
+    toolbar_ = new Toolbar(runner_, form_.toolbarPages, this);
     toolbar_->setGeometry(0, 0, kClientWidth, 172);
     bind(*toolbar_);
     buildSiteInputs();
@@ -70,8 +70,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::run(std::string_view handler) {
-    runner_.run(form_.name(), handler);
+void MainWindow::run(void (MainWindowModel::*handler)()) {
+    runner_.run(form_, handler);
 }
 
 void MainWindow::centreOnScreen() {
@@ -156,16 +156,16 @@ GridView* MainWindow::addGrid(Grid& grid, const GridLook& look, const QRect& box
     return view;
 }
 
-QPushButton* MainWindow::addCommandButton(const char* name, const QString& caption,
-                                          const QString& icon, const QRect& box) {
+QPushButton* MainWindow::addCommandButton(void (MainWindowModel::*handler)(),
+                                          const QString& caption, const QString& icon,
+                                          const QRect& box) {
     auto* button = new QPushButton(assetIcon(icon), caption, this);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(controlName(handler));
     button->setGeometry(box);
     button->setIconSize(QSize(20, 20));
     // Enter on a focused button presses that button.
     button->setAutoDefault(true);
-    const std::string handler = std::string(name) + "Click";
-    button->setEnabled(runner_.has(form_.name(), handler));
+    button->setEnabled(runner_.has(form_, handler));
     connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
     return button;
 }

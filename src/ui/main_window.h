@@ -1,9 +1,10 @@
 // The main window's view: every region of the window at its place, each
-// widget named as its component of the model TForm1. A click or a key runs
+// widget named as its component of the model MainWindowModel. A click or a key runs
 // the model's handler; after every handler the window shows the model again.
 #pragma once
 
-#include "app/main_form.h"
+#include "app/main_window_model.h"
+#include "ui/control_name.h"
 #include "ui/field_binding.h"
 #include "ui/handler_runner.h"
 
@@ -59,13 +60,13 @@ private:
     StepEdit* addStepField(TextField& field, double maximum, const QRect& box);
     GridView* addGrid(Grid& grid, const GridLook& look, const QRect& box, std::vector<int> widths,
                       int rowHeight);
-    QPushButton* addCommandButton(const char* name, const QString& caption, const QString& icon,
-                                  const QRect& box);
+    QPushButton* addCommandButton(void (MainWindowModel::*handler)(), const QString& caption,
+                                  const QString& icon, const QRect& box);
     void bind(Binding& binding) { refreshed_.push_back(&binding); }
 
     // Runs the main window's handler of that name (then every view
     // refreshes).
-    void run(std::string_view handler);
+    void run(void (MainWindowModel::*handler)());
     // Every edit field runs the calculation on Enter.
     void connectEnterToCalculation();
     // Puts the fields the notebook pages have made into the Tab chain.
@@ -73,7 +74,7 @@ private:
     void centreOnScreen();
 
     HandlerRunner& runner_;
-    TForm1& form_;
+    MainWindowModel& form_;
     Toolbar* toolbar_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     std::vector<std::unique_ptr<Binding>> ownedBindings_;

@@ -25,7 +25,7 @@ constexpr int kRoofCell = 50;
 void MainWindow::buildWallCoefficients() {
     addLabel(QStringLiteral("коефициент за външно налягане по фасади"), QRect(kLeft, 388, 276, 20));
     addLabel(QStringLiteral("h/d="), QRect(278, 388, 26, 20), Qt::AlignRight | Qt::AlignVCenter);
-    addField(form_.hd_Edit, QRect(305, 388, 36, 20), std::nullopt)->setReadOnly(true);
+    addField(form_.hdField, QRect(305, 388, 36, 20), std::nullopt)->setReadOnly(true);
     const char* letters[] = {"A", "B", "C", "D", "E"};
     for (int i = 0; i < 5; ++i) {
         auto* letter =
@@ -35,14 +35,16 @@ void MainWindow::buildWallCoefficients() {
     }
     GridLook editable;
     editable.editable = true;
-    addGrid(form_.StringGrid3, editable, QRect(kLeft, 424, 5 * kWallCell + 2, 24), {kWallCell}, 22);
+    addGrid(form_.wallCoefficients, editable, QRect(kLeft, 424, 5 * kWallCell + 2, 24), {kWallCell},
+            22);
 
     // The two choices side by side, each with its items in one row.
     auto* cpi = new RadioGroupBox(
-        QStringLiteral("cpi"), form_.RadioGroup3, [this] { run("RadioGroup3Click"); }, 2, this);
+        QStringLiteral("cpi"), form_.internalPressureChoice,
+        [this] { run(&MainWindowModel::chooseInternalPressure); }, 2, this);
     cpi->setGeometry(346, 384, 134, 36);
     bind(*cpi);
-    auto* cpe = new RadioGroupBox(QString(), form_.RadioGroup2, {}, 2, this);
+    auto* cpe = new RadioGroupBox(QString(), form_.cpeChoice, {}, 2, this);
     cpe->setGeometry(346, 422, 134, 26);
     bind(*cpe);
 }
@@ -54,11 +56,11 @@ void MainWindow::buildRoofCoefficients() {
     GridLook bound;
     GridLook editable;
     editable.editable = true;
-    addGrid(form_.StringGrid6, bound, QRect(kLeft, 468, width, 20), {kRoofCell}, 18);
-    addGrid(form_.StringGrid5, editable, QRect(kLeft, 487, width, 20), {kRoofCell}, 18);
-    addGrid(form_.StringGrid7, bound, QRect(kLeft, 506, width, 20), {kRoofCell}, 18);
+    addGrid(form_.upperBoundRow, bound, QRect(kLeft, 468, width, 20), {kRoofCell}, 18);
+    addGrid(form_.roofCoefficientRow, editable, QRect(kLeft, 487, width, 20), {kRoofCell}, 18);
+    addGrid(form_.lowerBoundRow, bound, QRect(kLeft, 506, width, 20), {kRoofCell}, 18);
     addLabel(QStringLiteral("горна граница"), QRect(kLeft + width + 6, 468, 90, 20));
-    addCommandButton("Button1", QStringLiteral("Изчисти"), QString(),
+    addCommandButton(&MainWindowModel::clearRoofRows, QStringLiteral("Изчисти"), QString(),
                      QRect(kLeft + width + 6, 487, 76, 20));
     addLabel(QStringLiteral("долна граница"), QRect(kLeft + width + 6, 506, 90, 20));
 
@@ -66,25 +68,25 @@ void MainWindow::buildRoofCoefficients() {
     table.banded = true;
     table.highlightCurrentRow = true;
     GridView* view =
-        addGrid(form_.StringGrid4, table, QRect(kLeft, 528, 475, 233), {215, 34, 42}, 20);
+        addGrid(form_.roofCoefficientTable, table, QRect(kLeft, 528, 475, 233), {215, 34, 42}, 20);
     view->setVerticalScrollBar(true);
     view->followSheetSizes();
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     struct Item {
-        const char* handler;
+        void (MainWindowModel::*handler)();
         QString caption;
     };
-    const Item items[] = {{"N2Click", QStringLiteral("Долна граница")},
-                          {"N1Click", QStringLiteral("Горна граница")},
+    const Item items[] = {{&MainWindowModel::chooseLowerBound, QStringLiteral("Долна граница")},
+                          {&MainWindowModel::chooseUpperBound, QStringLiteral("Горна граница")},
                           {nullptr, {}},
-                          {"N4Click", QStringLiteral("Плосък покрив")}};
+                          {&MainWindowModel::chooseFlatRoofRow, QStringLiteral("Плосък покрив")}};
     for (const Item& item : items) {
         auto* action = new QAction(item.caption, view);
         if (item.handler == nullptr) {
             action->setSeparator(true);
         } else {
-            action->setObjectName(QString::fromLatin1(item.handler).chopped(5));
-            const std::string handler = item.handler;
+            action->setObjectName(controlName(item.handler));
+            const auto handler = item.handler;
             connect(action, &QAction::triggered, this, [this, handler] { run(handler); });
         }
         view->addAction(action);

@@ -21,19 +21,19 @@ constexpr int kWidth = 220;
 } // namespace
 
 void MainWindow::buildFrameTable() {
-    GridView* view = addGrid(form_.StringGrid10, {}, QRect(kLeft, 178, 204, 250), {50}, 22);
+    GridView* view = addGrid(form_.frameTable, {}, QRect(kLeft, 178, 204, 250), {50}, 22);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* save = new QAction(QStringLiteral("Запис в excel"), view);
-    save->setObjectName(QStringLiteral("MenuItem1"));
-    save->setEnabled(runner_.has(form_.name(), "MenuItem1Click"));
-    connect(save, &QAction::triggered, this, [this] { run("MenuItem1Click"); });
+    save->setObjectName(controlName(&MainWindowModel::exportFrameTable));
+    save->setEnabled(runner_.has(form_, &MainWindowModel::exportFrameTable));
+    connect(save, &QAction::triggered, this, [this] { run(&MainWindowModel::exportFrameTable); });
     view->addAction(save);
     auto* separator = new QAction(view);
     separator->setSeparator(true);
     view->addAction(separator);
     auto* clear = new QAction(QStringLiteral("Изчисти"), view);
-    clear->setObjectName(QStringLiteral("N6"));
-    connect(clear, &QAction::triggered, this, [this] { run("N6Click"); });
+    clear->setObjectName(controlName(&MainWindowModel::clearFrameTable));
+    connect(clear, &QAction::triggered, this, [this] { run(&MainWindowModel::clearFrameTable); });
     view->addAction(clear);
 
     struct Spacing {
@@ -41,9 +41,9 @@ void MainWindow::buildFrameTable() {
         TextField& field;
     };
     const Spacing spacings[] = {
-        {"Р-е м/у колони [D,E]", form_.Edit5},
-        {"Р-е м/у колони [A,B,C]", form_.Edit6},
-        {"Р-е м/у столици [F-J]", form_.Edit7},
+        {"Р-е м/у колони [D,E]", form_.spacingDE},
+        {"Р-е м/у колони [A,B,C]", form_.spacingABC},
+        {"Р-е м/у столици [F-J]", form_.spacingFJ},
     };
     int y = 434;
     for (const Spacing& s : spacings) {
@@ -53,42 +53,44 @@ void MainWindow::buildFrameTable() {
         y += 24;
     }
     auto* swap = new QToolButton(this);
-    swap->setObjectName(QStringLiteral("BitBtn8"));
+    swap->setObjectName(controlName(&MainWindowModel::swapSpacings));
     swap->setGeometry(kLeft + kWidth - 20, 434, 20, 45);
     swap->setText(QStringLiteral("⇅"));
     swap->setToolTip(QStringLiteral("Р-е м/у колони [D,E]<->[A,B,C]"));
-    swap->setEnabled(runner_.has(form_.name(), "BitBtn8Click"));
-    connect(swap, &QToolButton::clicked, this, [this] { run("BitBtn8Click"); });
+    swap->setEnabled(runner_.has(form_, &MainWindowModel::swapSpacings));
+    connect(swap, &QToolButton::clicked, this, [this] { run(&MainWindowModel::swapSpacings); });
 }
 
 void MainWindow::buildCommands() {
     auto* blockage =
-        new RadioGroupBox(QStringLiteral("блокаж навес"), form_.RadioGroup4, {}, 1, this);
+        new RadioGroupBox(QStringLiteral("блокаж навес"), form_.blockageChoice, {}, 1, this);
     blockage->setGeometry(kLeft, 508, 106, 70);
     bind(*blockage);
     auto* variant =
-        new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.RadioGroup1, {}, 1, this);
+        new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.coefficientSetChoice, {}, 1, this);
     variant->setGeometry(kLeft + 112, 508, kWidth - 112, 70);
     variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
     bind(*variant);
 
     struct Command {
-        const char* name;
+        void (MainWindowModel::*handler)();
         QString caption;
         const char* icon;
     };
     const Command commands[] = {
-        {"BitBtn3", QStringLiteral("Ръчна интерполация"), "buttons/interpolation-manual"},
-        {"BitBtn9", QStringLiteral("I.Автоматична интерполация"), "buttons/interpolation-auto"},
-        {"BitBtn4", QStringLiteral("II.Изчисление"), "buttons/calculate"},
-        {"BitBtn5", QStringLiteral("III.За една рамка"), "buttons/frame"},
-        {"BitBtn2", QStringLiteral("Изход"), "buttons/exit"},
+        {&MainWindowModel::interpolateManually, QStringLiteral("Ръчна интерполация"),
+         "buttons/interpolation-manual"},
+        {&MainWindowModel::interpolateAutomatically, QStringLiteral("I.Автоматична интерполация"),
+         "buttons/interpolation-auto"},
+        {&MainWindowModel::calculate, QStringLiteral("II.Изчисление"), "buttons/calculate"},
+        {&MainWindowModel::calculateFrame, QStringLiteral("III.За една рамка"), "buttons/frame"},
+        {&MainWindowModel::exit, QStringLiteral("Изход"), "buttons/exit"},
     };
     int y = 586;
     for (const Command& c : commands) {
-        QPushButton* button = addCommandButton(c.name, c.caption, QString::fromLatin1(c.icon),
+        QPushButton* button = addCommandButton(c.handler, c.caption, QString::fromLatin1(c.icon),
                                                QRect(kLeft, y, kWidth, 32));
-        if (QLatin1String(c.name) == QLatin1String("BitBtn4")) {
+        if (c.handler == &MainWindowModel::calculate) {
             calculateButton_ = button;
         }
         y += 36;

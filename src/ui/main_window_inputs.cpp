@@ -32,41 +32,43 @@ void MainWindow::buildSiteInputs() {
     const std::optional<QColor> input = kInputColour;
     // Left pair: label, field, unit.
     addLabel(QStringLiteral("q b,0="), siteRow(0, 2, 42), kRight);
-    addField(form_.qb0_Edit, siteRow(0, 46, 48), input);
+    addField(form_.qb0Field, siteRow(0, 46, 48), input);
     addLabel(QStringLiteral("kN/m2"), siteRow(0, 97, 38));
     addLabel(QStringLiteral("c sea.="), siteRow(1, 2, 42), kRight);
-    addField(form_.cseason_Edit, siteRow(1, 46, 48), input);
+    addField(form_.cseasonField, siteRow(1, 46, 48), input);
     addLabel(QStringLiteral("Зона="), siteRow(2, 2, 42), kRight);
     auto* zone = new QComboBox(this);
     zone->setGeometry(siteRow(2, 46, 60));
     QPalette palette = zone->palette();
     palette.setColor(QPalette::Base, kInputColour);
     zone->setPalette(palette);
-    auto& combo = ownedBindings_.emplace_back(std::make_unique<ComboBoxBinding>(
-        *zone, form_.ComboBox1, [this] { run("ComboBox1Change"); }));
+    auto& combo = ownedBindings_.emplace_back(
+        std::make_unique<ComboBoxBinding>(*zone, form_.terrainCategoryChoice, [this] {
+            run(&MainWindowModel::chooseTerrainCategory);
+        }));
     bind(*combo);
     addLabel(QStringLiteral("z 0="), siteRow(3, 2, 42), kRight);
-    addField(form_.z0_Edit, siteRow(3, 46, 48), input);
+    addField(form_.z0Field, siteRow(3, 46, 48), input);
     addLabel(QStringLiteral("m"), siteRow(3, 97, 38));
 
     // Right pair.
     addLabel(QStringLiteral("v b0="), siteRow(0, 136, 40), kRight);
-    QLineEdit* vb0 = addField(form_.vb0_Edit, siteRow(0, 178, 38), std::nullopt);
+    QLineEdit* vb0 = addField(form_.vb0Field, siteRow(0, 178, 38), std::nullopt);
     vb0->setReadOnly(true);
     addLabel(QStringLiteral("m/s"), siteRow(0, 218, 22));
     addLabel(QStringLiteral("c dir="), siteRow(1, 136, 40), kRight);
-    addField(form_.cdir_Edit, siteRow(1, 178, 38), input);
+    addField(form_.cdirField, siteRow(1, 178, 38), input);
     addLabel(QStringLiteral("kr="), siteRow(2, 136, 40), kRight);
-    addField(form_.kr_Edit, siteRow(2, 178, 52), std::nullopt);
+    addField(form_.krField, siteRow(2, 178, 52), std::nullopt);
     addLabel(QStringLiteral("z min="), siteRow(3, 136, 40), kRight);
-    addField(form_.zmin_Edit, siteRow(3, 178, 38), input);
+    addField(form_.zminField, siteRow(3, 178, 38), input);
 
     addLabel(QStringLiteral("Избран град:"), siteRow(4, 2, 76), kRight);
     auto* city = addLabel(QString(), siteRow(4, 82, 150));
-    city->setObjectName(QString::fromStdString(form_.CityLabel.name()));
+    city->setObjectName(QString::fromStdString(form_.townLabel.name()));
     city->setStyleSheet(QStringLiteral("font-weight: bold"));
     auto& cityBinding =
-        ownedBindings_.emplace_back(std::make_unique<LabelBinding>(*city, form_.CityLabel));
+        ownedBindings_.emplace_back(std::make_unique<LabelBinding>(*city, form_.townLabel));
     bind(*cityBinding);
 }
 
@@ -87,10 +89,10 @@ void MainWindow::buildGeometryInputs() {
         const char* unit;
     };
     const Arrowed arrowed[] = {
-        {"h=", form_.h_Edit, 200, "[m] височина"},
-        {"d=", form_.d_Edit, 1000, "[m] къса страна"},
-        {"b=", form_.b_Edit, 1000, "[m] дълга страна"},
-        {"alpha=", form_.Edit4, 1000, "ъгъл на покрива"},
+        {"h=", form_.hField, 200, "[m] височина"},
+        {"d=", form_.dField, 1000, "[m] къса страна"},
+        {"b=", form_.bField, 1000, "[m] дълга страна"},
+        {"alpha=", form_.roofPitch, 1000, "ъгъл на покрива"},
     };
     int y = top;
     for (const Arrowed& a : arrowed) {
@@ -100,9 +102,9 @@ void MainWindow::buildGeometryInputs() {
         y += row;
     }
     addLabel(QStringLiteral("e=min(b;2h)"), QRect(labelLeft, y, 76, 20), kRight);
-    addField(form_.emin_Edit, QRect(fieldLeft, y, 47, 20), kDistanceColour)->setReadOnly(true);
+    addField(form_.eField, QRect(fieldLeft, y, 47, 20), kDistanceColour)->setReadOnly(true);
 
-    addGrid(form_.StringGrid1, {}, QRect(7, 312, 455, 74), {64}, 22);
+    addGrid(form_.resultsGrid, {}, QRect(7, 312, 455, 74), {64}, 22);
 }
 
 } // namespace zarvo::ui

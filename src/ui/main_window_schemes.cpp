@@ -23,7 +23,7 @@ constexpr QRect kRoofNotebook(1090, 217, 308, 534);
 } // namespace
 
 void MainWindow::buildSchemeDisplay() {
-    QLineEdit* caption = addField(form_.Edit1, QRect(709, 173, 689, 24), std::nullopt);
+    QLineEdit* caption = addField(form_.schemeCaption, QRect(709, 173, 689, 24), std::nullopt);
     caption->setReadOnly(true);
     caption->setFocusPolicy(Qt::NoFocus);
     caption->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -59,8 +59,8 @@ void MainWindow::buildSchemeDisplay() {
         auto& binding = ownedBindings_.emplace_back(std::make_unique<PageBinding>(*stack, pages));
         bind(*binding);
     };
-    notebook(form_.Notebook1, kFacadeNotebook);
-    notebook(form_.Notebook, kRoofNotebook);
+    notebook(form_.facadePages, kFacadeNotebook);
+    notebook(form_.roofPages, kRoofNotebook);
 }
 
 // The notebooks are read last, after the commands of the middle column: the
@@ -69,8 +69,8 @@ void MainWindow::buildSchemeDisplay() {
 // their fields in the order the user shows them, each time at the end of
 // the window's chain, so the chain is laid anew.
 void MainWindow::chainSchemeFields() {
-    std::vector<QWidget*> chain{findChild<QPushButton*>(QStringLiteral("BitBtn2"))};
-    for (const PageControl* pages : {&form_.Notebook1, &form_.Notebook}) {
+    std::vector<QWidget*> chain{findChild<QPushButton*>(controlName(&MainWindowModel::exit))};
+    for (const PageControl* pages : {&form_.facadePages, &form_.roofPages}) {
         const auto* stack = findChild<QStackedWidget*>(qtText(pages->name()));
         for (int i = 0; stack != nullptr && i < stack->count(); ++i) {
             if (const auto* page = qobject_cast<SchemePage*>(stack->widget(i))) {

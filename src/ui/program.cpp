@@ -12,7 +12,7 @@ namespace zarvo::ui {
 Program::Program(Prompts& prompts)
     : splash_(showSplash()), app_(prompts, std::make_unique<IniFileSettings>(userSettingsFile()),
                                   shippedDataFolder(executableFolder())) {
-    app_.mainForm().setScreenCapture(&capture_);
+    app_.mainModel().setScreenCapture(&capture_);
     // Showing the main window refreshes it; the other views refresh when
     // they are shown.
     app_.start();

@@ -65,7 +65,7 @@ void SideWindow::refreshFromModel() {
     }
 }
 
-bool SideWindow::run(const std::string& handler) {
+bool SideWindow::runNamed(std::string_view handler) {
     return runner_.run(form_.name(), handler);
 }
 
@@ -97,19 +97,18 @@ QLabel* SideWindow::addBoundLabel(TextField& field, const QRect& box) {
     return label;
 }
 
-QPushButton* SideWindow::addButton(const char* name, const QString& caption, const QString& icon,
-                                   const QRect& box) {
+QPushButton* SideWindow::addButton(std::string_view control, std::string_view handler,
+                                   const QString& caption, const QString& icon, const QRect& box) {
     auto* button = new QPushButton(caption, this);
     if (!icon.isEmpty()) {
         button->setIcon(assetIcon(icon));
         button->setIconSize(QSize(20, 20));
     }
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(latin1(control));
     button->setGeometry(box);
     button->setAutoDefault(false);
-    const std::string handler = std::string(name) + "Click";
     button->setEnabled(runner_.has(form_.name(), handler));
-    connect(button, &QPushButton::clicked, this, [this, handler] { run(handler); });
+    connect(button, &QPushButton::clicked, this, [this, handler] { runNamed(handler); });
     return button;
 }
 

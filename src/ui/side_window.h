@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/form.h"
+#include "ui/control_name.h"
 #include "ui/field_binding.h"
 #include "ui/handler_runner.h"
 
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -43,17 +45,23 @@ protected:
     // What the window shows of its model beyond the bound widgets.
     virtual void refreshContents() {}
 
-    // Runs this window's handler of that name; false when it failed.
-    bool run(const std::string& handler);
+    // Runs a handler of this window's model; false when it failed.
+    template <class Window> bool run(void (Window::*handler)()) {
+        return runNamed(handlerName(handler).name);
+    }
 
     // Widgets at their pixel places, bound to the model.
     QLineEdit* addField(TextField& field, const QRect& box, bool inputColour = true);
     QLabel* addLabel(const QString& text, const QRect& box,
                      Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     QLabel* addBoundLabel(TextField& field, const QRect& box);
-    // A button named as its component that runs name + "Click".
-    QPushButton* addButton(const char* name, const QString& caption, const QString& icon,
-                           const QRect& box);
+    // A button named as the handler's control that runs the handler.
+    template <class Window>
+    QPushButton* addButton(void (Window::*handler)(), const QString& caption, const QString& icon,
+                           const QRect& box) {
+        const HandlerName<Window>& entry = handlerName(handler);
+        return addButton(entry.control, entry.name, caption, icon, box);
+    }
     void bind(std::unique_ptr<Binding> binding);
 
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +70,10 @@ protected:
     HandlerRunner& runner_;
 
 private:
+    bool runNamed(std::string_view handler);
+    QPushButton* addButton(std::string_view control, std::string_view handler,
+                           const QString& caption, const QString& icon, const QRect& box);
+
     Form& form_;
     const bool closesOnlyByItsButton_;
     std::vector<std::unique_ptr<Binding>> bindings_;

@@ -15,13 +15,13 @@ SideWindows::SideWindows(HandlerRunner& runner, QWidget* mainWindow)
     : runner_(runner), parent_(mainWindow) {
     Application& app = runner_.application();
     // One line per window: its view class and its model.
-    add<AboutWindow>(app.aboutForm());
-    add<TerrainWindow>(app.terrainForm());
-    add<CitiesWindow>(app.citiesForm());
-    add<HelpWindow>(app.helpForm());
-    add<InterpolationWindow>(app.interpolForm());
-    add<ConversionWindow>(app.conversionForm());
-    add<WindProfileWindow>(app.windHeightForm());
+    add<AboutWindow>(app.aboutModel());
+    add<TerrainWindow>(app.terrainModel());
+    add<CitiesWindow>(app.townsModel());
+    add<HelpWindow>(app.helpModel());
+    add<InterpolationWindow>(app.interpolationModel());
+    add<ConversionWindow>(app.conversionModel());
+    add<WindProfileWindow>(app.windProfileModel());
     for (const auto& entry : entries_) {
         listen(*entry);
     }

@@ -24,16 +24,19 @@ constexpr int kFirstRow = kTop + kHeaderHeight;
 
 // The sketch of each category, in the table's order 0, I, II, III, IV.
 struct Sketch {
-    const char* name; // the component; its click handler is name + "Click"
+    void (TerrainWindowModel::*choose)();
     const char* category;
 };
-constexpr std::array<Sketch, 5> kSketches{
-    {{"Image2", "0"}, {"Image4", "I"}, {"Image6", "II"}, {"Image9", "III"}, {"Image10", "IV"}}};
+constexpr std::array<Sketch, 5> kSketches{{{&TerrainWindowModel::chooseCategory0, "0"},
+                                           {&TerrainWindowModel::chooseCategoryI, "I"},
+                                           {&TerrainWindowModel::chooseCategoryII, "II"},
+                                           {&TerrainWindowModel::chooseCategoryIII, "III"},
+                                           {&TerrainWindowModel::chooseCategoryIV, "IV"}}};
 
 } // namespace
 
 TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().terrainForm(), QStringLiteral("Категория на терена"),
+    : SideWindow(runner, runner.application().terrainModel(), QStringLiteral("Категория на терена"),
                  kClientSize,
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                      Qt::WindowCloseButtonHint,
@@ -52,6 +55,7 @@ TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
     hint->setWordWrap(true);
     hint->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 13px; color: #1F66A8"));
 
+    const TerrainWindowModel& model = runner.application().terrainModel();
     for (int i = 0; i < static_cast<int>(kSketches.size()); ++i) {
         const int top = kFirstRow + i * kRowHeight;
         auto* strip = new Picture(QStringLiteral("side/terrain-%1").arg(i), this);
@@ -60,12 +64,12 @@ TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
 
         const Sketch& entry = kSketches[static_cast<std::size_t>(i)];
         auto* sketch = new PictureButton(QStringLiteral("side/terrain-sketch-%1").arg(i), this);
-        sketch->setObjectName(QString::fromLatin1(entry.name));
+        sketch->setObjectName(controlName(entry.choose));
         sketch->setToolTip(QStringLiteral("Категория %1").arg(QString::fromLatin1(entry.category)));
         sketch->setGeometry(kSketchLeft, top, kSketchWidth, kRowHeight);
-        const std::string handler = std::string(entry.name) + "Click";
-        sketch->setEnabled(runner_.has(form().name(), handler));
-        connect(sketch, &QAbstractButton::clicked, this, [this, handler] { run(handler); });
+        const auto choose = entry.choose;
+        sketch->setEnabled(runner_.has(model, choose));
+        connect(sketch, &QAbstractButton::clicked, this, [this, choose] { run(choose); });
     }
 }
 

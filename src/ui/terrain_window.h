@@ -1,4 +1,4 @@
-// The terrain picker's view (model TTerrain_Form): the table of the five
+// The terrain picker's view (model TerrainWindowModel): the table of the five
 // terrain categories as pictures, and beside each category a sketch of its
 // terrain; a click on a sketch chooses that category in the main window.
 #pragma once

@@ -2,20 +2,23 @@
 
 #include "schemes/scheme_catalogue.h"
 #include "ui/assets.h"
+#include "ui/control_name.h"
 #include "ui/field_binding.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 
-#include <string>
+#include <span>
 #include <vector>
 
 namespace zarvo::ui {
 
 namespace {
 
+using Handler = void (MainWindowModel::*)();
+
 struct ButtonEntry {
-    std::string name; // the component, and its handler is name + "Click"
+    Handler handler; // its control names the button
     QString caption;
     QString icon; // an asset path
 };
@@ -26,26 +29,32 @@ using PageButtons = std::vector<ButtonEntry>;
 std::vector<PageButtons> toolbarPages() {
     std::vector<ButtonEntry> schemeButtons;
     schemeButtons.reserve(schemes::SchemeCatalogue.size());
-    for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
-        schemeButtons.push_back(
-            {std::string(scheme.button), qtText(scheme.caption), qtText(scheme.picture)});
+    const std::span<const Handler> selectors = schemeButtonHandlers();
+    for (std::size_t i = 0; i < schemes::SchemeCatalogue.size() && i < selectors.size(); ++i) {
+        const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
+        schemeButtons.push_back({selectors[i], qtText(scheme.caption), qtText(scheme.picture)});
     }
     return {
-        {{"AdvToolBarButton10", QStringLiteral("Карта"), QStringLiteral("toolbar/map")},
-         {"AdvToolBarButton11", QStringLiteral("Терен"), QStringLiteral("toolbar/terrain")},
-         {"AdvToolBarButton19", QStringLiteral("Ветрови профил по височина"),
+        {{&MainWindowModel::openTownsWindow, QStringLiteral("Карта"),
+          QStringLiteral("toolbar/map")},
+         {&MainWindowModel::openTerrainWindow, QStringLiteral("Терен"),
+          QStringLiteral("toolbar/terrain")},
+         {&MainWindowModel::openWindProfileWindow, QStringLiteral("Ветрови профил по височина"),
           QStringLiteral("toolbar/wind-profile")}},
         schemeButtons,
-        {{"AdvToolBarButton12", QStringLiteral("Записка (capture screen)"),
+        {{&MainWindowModel::captureScreen, QStringLiteral("Записка (capture screen)"),
           QStringLiteral("toolbar/capture")},
-         {"AdvToolBarButton17", QStringLiteral("Запис на параметри"),
+         {&MainWindowModel::saveParameters, QStringLiteral("Запис на параметри"),
           QStringLiteral("toolbar/save")},
-         {"AdvToolBarButton18", QStringLiteral("Четене на параметри"),
+         {&MainWindowModel::readParameters, QStringLiteral("Четене на параметри"),
           QStringLiteral("toolbar/open")}},
-        {{"AdvToolBarButton13", QStringLiteral("Указания"), QStringLiteral("toolbar/help")},
-         {"AdvToolBarButton14", QStringLiteral("За програмата"), QStringLiteral("toolbar/about")},
-         {"AdvToolBarButton15", QStringLiteral("Скорост"), QStringLiteral("toolbar/speed")},
-         {"AdvToolBarButton16", QStringLiteral("Интерполация"),
+        {{&MainWindowModel::openHelpWindow, QStringLiteral("Указания"),
+          QStringLiteral("toolbar/help")},
+         {&MainWindowModel::openAboutWindow, QStringLiteral("За програмата"),
+          QStringLiteral("toolbar/about")},
+         {&MainWindowModel::openConversionWindow, QStringLiteral("Скорост"),
+          QStringLiteral("toolbar/speed")},
+         {&MainWindowModel::openInterpolationWindow, QStringLiteral("Интерполация"),
           QStringLiteral("toolbar/interpolation")}},
     };
 }
@@ -56,6 +65,7 @@ Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
     : QTabWidget(parent), pages_(pages) {
     setObjectName(QString::fromStdString(pages_.name()));
     setDocumentMode(false);
+    MainWindowModel& model = runner.application().mainModel();
     const std::vector<PageButtons> buttonsByPage = toolbarPages();
     for (std::size_t i = 0; i < buttonsByPage.size() && i < pages_.pages().size(); ++i) {
         auto* page = new QWidget(this);
@@ -64,17 +74,17 @@ Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
         layout->setSpacing(4);
         for (const ButtonEntry& entry : buttonsByPage[i]) {
             auto* button = new QToolButton(page);
-            button->setObjectName(QString::fromStdString(entry.name));
+            button->setObjectName(controlName(entry.handler));
             button->setText(entry.caption);
             button->setIcon(assetIcon(entry.icon));
             button->setIconSize(QSize(64, 64));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setAutoRaise(true);
             button->setMinimumWidth(112);
-            const std::string handler = entry.name + "Click";
-            button->setEnabled(runner.has("TForm1", handler));
+            const Handler handler = entry.handler;
+            button->setEnabled(runner.has(model, handler));
             connect(button, &QToolButton::clicked, this,
-                    [&runner, handler] { runner.run("TForm1", handler); });
+                    [&runner, &model, handler] { runner.run(model, handler); });
             layout->addWidget(button);
         }
         layout->addStretch(1);

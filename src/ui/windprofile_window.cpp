@@ -43,12 +43,12 @@ constexpr int kChartLeft = 338;
 } // namespace
 
 WindProfileWindow::WindProfileWindow(HandlerRunner& runner, QWidget* parent)
-    : SideWindow(runner, runner.application().windHeightForm(),
+    : SideWindow(runner, runner.application().windProfileModel(),
                  QStringLiteral("Ветрови профил по височина"), QSize(kClientWidth, kClientHeight),
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                      Qt::WindowCloseButtonHint,
                  parent),
-      model_(runner.application().windHeightForm()) {
+      model_(runner.application().windProfileModel()) {
     buildInputs();
     buildTable();
     buildChartAndCommands();
@@ -58,10 +58,10 @@ WindProfileWindow::WindProfileWindow(HandlerRunner& runner, QWidget* parent)
 void WindProfileWindow::buildInputs() {
     // Left column.
     addLabel(QStringLiteral("q b,0="), inputRow(0, 4, 46), kRight);
-    addField(model_.qb0_Edit, inputRow(0, 54, 56));
+    addField(model_.qb0Field, inputRow(0, 54, 56));
     addLabel(QStringLiteral("kN/m2"), inputRow(0, 114, 40));
     addLabel(QStringLiteral("c sea.="), inputRow(1, 4, 46), kRight);
-    addField(model_.cseason_Edit, inputRow(1, 54, 56));
+    addField(model_.cseasonField, inputRow(1, 54, 56));
     // The main window's caption of the same selector.
     addLabel(QStringLiteral("Зона="), inputRow(2, 4, 46), kRight);
     auto* zone = new QComboBox(this);
@@ -69,40 +69,42 @@ void WindProfileWindow::buildInputs() {
     QPalette palette = zone->palette();
     palette.setColor(QPalette::Base, kInputColour);
     zone->setPalette(palette);
-    bind(std::make_unique<ComboBoxBinding>(*zone, model_.ComboBox1,
-                                           [this] { run("ComboBox1Change"); }));
+    bind(std::make_unique<ComboBoxBinding>(*zone, model_.terrainCategoryChoice, [this] {
+        run(&WindProfileWindowModel::chooseTerrainCategory);
+    }));
     addLabel(QStringLiteral("z 0="), inputRow(3, 4, 46), kRight);
-    addField(model_.z0_Edit, inputRow(3, 54, 56));
+    addField(model_.z0Field, inputRow(3, 54, 56));
     addLabel(QStringLiteral("m"), inputRow(3, 114, 20));
 
     // Right column.
     addLabel(QStringLiteral("v b0="), inputRow(0, 160, 46), kRight);
-    addField(model_.vb0_Edit, inputRow(0, 210, 56), false)->setReadOnly(true);
+    addField(model_.vb0Field, inputRow(0, 210, 56), false)->setReadOnly(true);
     addLabel(QStringLiteral("m/s"), inputRow(0, 270, 30));
     addLabel(QStringLiteral("c dir="), inputRow(1, 160, 46), kRight);
-    addField(model_.cdir_Edit, inputRow(1, 210, 56));
+    addField(model_.cdirField, inputRow(1, 210, 56));
     addLabel(QStringLiteral("kr="), inputRow(2, 160, 46), kRight);
-    addField(model_.kr_Edit, inputRow(2, 210, 56), false);
+    addField(model_.krField, inputRow(2, 210, 56), false);
     addLabel(QStringLiteral("z min="), inputRow(3, 160, 46), kRight);
-    addField(model_.zmin_Edit, inputRow(3, 210, 56));
+    addField(model_.zminField, inputRow(3, 210, 56));
     addLabel(QStringLiteral("m"), inputRow(3, 270, 20));
 
     addLabel(QStringLiteral("Избран град"), inputRow(4, 4, 76), kRight);
-    addBoundLabel(model_.CityLabel, inputRow(4, 84, 230))
+    addBoundLabel(model_.townLabel, inputRow(4, 84, 230))
         ->setStyleSheet(QStringLiteral("font-weight: bold"));
 }
 
 void WindProfileWindow::buildTable() {
-    table_ = new GridView(model_.StringGrid, {false, false, true}, this);
+    table_ = new GridView(model_.profileTable, {false, false, true}, this);
     table_->setVerticalScrollBar(true);
     table_->setCellSizes({kColumnWidth}, 22);
     const int frame = table_->frameWidth();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
-    const int columns = static_cast<int>(model_.StringGrid.cols());
+    const int columns = static_cast<int>(model_.profileTable.cols());
     table_->setGeometry(kTableLeft, kTableTop, columns * kColumnWidth + 2 * frame + scrollBar,
                         kClientHeight - 8 - kTableTop);
     // The user picks a height: the click has made its row current.
-    connect(table_, &QAbstractItemView::clicked, this, [this] { run("StringGridClick"); });
+    connect(table_, &QAbstractItemView::clicked, this,
+            [this] { run(&WindProfileWindowModel::markHeight); });
 
     // The captions stand above their columns as a header strip; the table
     // itself (and the saved file) has no header row.
@@ -121,12 +123,13 @@ void WindProfileWindow::buildTable() {
 }
 
 void WindProfileWindow::buildChartAndCommands() {
-    chart_ = new ProfileChart(model_.Series1, model_.Series2, model_.Series3, this);
+    chart_ = new ProfileChart(model_.profileSeries, model_.pickedHeightsSeries,
+                              model_.comparisonSeries, this);
     chart_->setGeometry(kChartLeft, 8, kClientWidth - kChartLeft - 8, 596);
 
     auto* compare = new QCheckBox(this);
     compare->setGeometry(kChartLeft + 4, 612, 300, 22);
-    bind(std::make_unique<CheckBoxBinding>(*compare, model_.CheckBox1));
+    bind(std::make_unique<CheckBoxBinding>(*compare, model_.comparisonChoice));
 
     // Four buttons of one size in a row under the chart.
     const auto commandBox = [](int i) {
@@ -134,21 +137,24 @@ void WindProfileWindow::buildChartAndCommands() {
         constexpr int width = (kClientWidth - 8 - kChartLeft - 3 * gap) / 4;
         return QRect(kChartLeft + i * (width + gap), 642, width, 42);
     };
-    QPushButton* calculate = addButton("BitBtn4", QStringLiteral("Изчисли"),
-                                       QStringLiteral("buttons/calculate"), commandBox(0));
+    QPushButton* calculate =
+        addButton(&WindProfileWindowModel::calculate, QStringLiteral("Изчисли"),
+                  QStringLiteral("buttons/calculate"), commandBox(0));
     // Enter in a field runs the calculation.
     calculate->setDefault(true);
-    addButton("Save_BitBtn", QStringLiteral("Запис"), QStringLiteral("buttons/save"),
-              commandBox(1));
+    addButton(&WindProfileWindowModel::save, QStringLiteral("Запис"),
+              QStringLiteral("buttons/save"), commandBox(1));
     // The longest caption takes two lines.
     auto* clear = new WrapButton(QStringLiteral("Диаграма изчистване"), this);
-    clear->setObjectName(QStringLiteral("BitBtn7"));
+    clear->setObjectName(controlName(&WindProfileWindowModel::clearChart));
     clear->setGeometry(commandBox(2));
     clear->setIcon(assetIcon(QStringLiteral("buttons/clear")));
     clear->setIconSize(QSize(20, 20));
     clear->setAutoDefault(false);
-    connect(clear, &QPushButton::clicked, this, [this] { run("BitBtn7Click"); });
-    addButton("BitBtn5", QStringLiteral("Изход"), QStringLiteral("buttons/exit"), commandBox(3));
+    connect(clear, &QPushButton::clicked, this,
+            [this] { run(&WindProfileWindowModel::clearChart); });
+    addButton(&WindProfileWindowModel::exit, QStringLiteral("Изход"),
+              QStringLiteral("buttons/exit"), commandBox(3));
 }
 
 void WindProfileWindow::refreshContents() {

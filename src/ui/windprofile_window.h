@@ -1,9 +1,9 @@
-// The wind-profile window's view (model TWindHeightForm): its own copy of
+// The wind-profile window's view (model WindProfileWindowModel): its own copy of
 // the site inputs, the profile table from 150 m down to 0 m with its column
 // captions above it, and the chart of qp over height.
 #pragma once
 
-#include "app/windheight_form.h"
+#include "app/wind_profile_window_model.h"
 #include "ui/side_window.h"
 
 namespace zarvo::ui {
@@ -24,7 +24,7 @@ private:
     void buildTable();
     void buildChartAndCommands();
 
-    TWindHeightForm& model_;
+    WindProfileWindowModel& model_;
     GridView* table_ = nullptr;
     ProfileChart* chart_ = nullptr;
 };

@@ -91,11 +91,11 @@ TEST(ApplicationStartUp, CreatesTheWindowsInOrderHiddenAndUntouchedUntilStart) {
     }
     EXPECT_EQ(app->form("TForm9"), nullptr);
     // No creation handler has run: nothing read, nothing asked.
-    EXPECT_EQ(app->mainForm().Edit1.text(), "");
-    EXPECT_EQ(app->frameForm().StringGrid10.cell(0, 0), "");
-    EXPECT_EQ(app->citiesForm().StringGrid1.cell(1, 3), "");
-    EXPECT_EQ(app->conversionForm().VB0StringGrid.cell(0, 0), "");
-    EXPECT_EQ(app->windHeightForm().StringGrid.cell(0, 0), "");
+    EXPECT_EQ(app->mainModel().schemeCaption.text(), "");
+    EXPECT_EQ(app->frameModel().comparisonTable.cell(0, 0), "");
+    EXPECT_EQ(app->townsModel().townsGrid.cell(1, 3), "");
+    EXPECT_EQ(app->conversionModel().conversionTable.cell(0, 0), "");
+    EXPECT_EQ(app->windProfileModel().profileTable.cell(0, 0), "");
     EXPECT_TRUE(prompts.records().empty());
 }
 
@@ -112,11 +112,11 @@ TEST(ApplicationStartUp, RunsTheCreationHandlersThenShowsOnlyTheMainWindow) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].first, "TForm1");
     EXPECT_EQ(shown[0].second, zarvo::ShowMode::Modeless);
-    EXPECT_FALSE(app->frameForm().visible());
+    EXPECT_FALSE(app->frameModel().visible());
     EXPECT_TRUE(prompts.records().empty());
-    EXPECT_EQ(app->mainForm().schemeIndex, 2);
-    EXPECT_EQ(app->mainForm().Edit1.text(), "Избрана схема - Двускатен покрив 0 градуса");
-    EXPECT_EQ(app->frameForm().StringGrid10.cell(1, 1), "Max");
+    EXPECT_EQ(app->mainModel().schemeIndex, 2);
+    EXPECT_EQ(app->mainModel().schemeCaption.text(), "Избрана схема - Двускатен покрив 0 градуса");
+    EXPECT_EQ(app->frameModel().comparisonTable.cell(1, 1), "Max");
 }
 
 TEST(ApplicationStartUp, AnErrorAtStartUpIsShownAndStartUpGoesOn) {
@@ -134,12 +134,12 @@ TEST(ApplicationStartUp, AnErrorAtStartUpIsShownAndStartUpGoesOn) {
         << prompts.records()[0].text;
     EXPECT_NE(prompts.records()[1].text.find("qb0-vb.xls"), std::string::npos)
         << prompts.records()[1].text;
-    EXPECT_EQ(app->mainForm().schemeIndex, 0);
-    EXPECT_TRUE(app->mainForm().visible());
+    EXPECT_EQ(app->mainModel().schemeIndex, 0);
+    EXPECT_TRUE(app->mainModel().visible());
     // The windows after them are still created.
-    EXPECT_EQ(app->conversionForm().VB0StringGrid.cell(0, 0), "");
-    EXPECT_EQ(app->windHeightForm().StringGrid.cell(0, 75), "0");
-    EXPECT_EQ(app->frameForm().StringGrid10.cell(4, 1), "Min");
+    EXPECT_EQ(app->conversionModel().conversionTable.cell(0, 0), "");
+    EXPECT_EQ(app->windProfileModel().profileTable.cell(0, 75), "0");
+    EXPECT_EQ(app->frameModel().comparisonTable.cell(4, 1), "Min");
 }
 
 class DataFolderAtStartUp : public testing::Test {
@@ -164,7 +164,7 @@ TEST_F(DataFolderAtStartUp, ASettingNamingAMissingFolderKeepsTheCurrentOne) {
     app->start();
     EXPECT_EQ(app->dataFolder().current(), kDataDir);
     EXPECT_TRUE(prompts.records().empty());
-    EXPECT_EQ(app->mainForm().schemeIndex, 2);
+    EXPECT_EQ(app->mainModel().schemeIndex, 2);
 }
 
 TEST_F(DataFolderAtStartUp, ZarvoPNamesTheFolderStartUpReadsFrom) {
@@ -307,14 +307,14 @@ TEST(ApplicationHandlers, RunOnTheirOwnWindow) {
     zarvo::ScriptedPrompts prompts;
     const auto app = makeApp(prompts, kDataDir);
     app->start();
-    app->mainForm().RadioGroup3.setIndex(1);
+    app->mainModel().internalPressureChoice.setIndex(1);
     EXPECT_TRUE(app->run(*app->handlers("TForm1")->find("RadioGroup3Click")));
-    EXPECT_EQ(app->mainForm().cpi_Edit.text(), "0.2");
+    EXPECT_EQ(app->mainModel().cpiField.text(), "0.2");
 
-    app->frameForm().show(zarvo::ShowMode::Modeless);
+    app->frameModel().show(zarvo::ShowMode::Modeless);
     EXPECT_TRUE(app->run(*app->handlers("TFrameForm")->find("BitBtn5Click")));
-    EXPECT_FALSE(app->frameForm().visible());
-    EXPECT_TRUE(app->mainForm().visible());
+    EXPECT_FALSE(app->frameModel().visible());
+    EXPECT_TRUE(app->mainModel().visible());
 }
 
 TEST(ApplicationHandlers, AFailingHandlerGoesToTheErrorBox) {
@@ -331,23 +331,23 @@ TEST(ApplicationHandlers, AFailingHandlerGoesToTheErrorBox) {
 class CheckBoxWindow : public zarvo::Form {
 public:
     CheckBoxWindow() : Form("TCheckWindow") {}
-    void CheckBox2Click() { seen.push_back(CheckBox2.checked()); }
+    void convertVelocityToPressure() { seen.push_back(velocityToPressure.checked()); }
 
-    zarvo::CheckBox CheckBox2{*this, "CheckBox2", "Стойности", false};
+    zarvo::CheckBox velocityToPressure{*this, "CheckBox2", "Стойности", false};
     std::vector<bool> seen;
 };
 
 TEST(HandlerTable, ACheckBoxClickTogglesTheBoxBeforeItsHandler) {
     CheckBoxWindow window;
     zarvo::HandlerTable table;
-    table.addCheckBoxClick("CheckBox2Click", window.CheckBox2,
-                           [&window] { window.CheckBox2Click(); });
+    table.addCheckBoxClick("CheckBox2Click", window.velocityToPressure,
+                           [&window] { window.convertVelocityToPressure(); });
     const auto* click = table.find("CheckBox2Click");
     ASSERT_NE(click, nullptr);
     (*click)();
     (*click)();
     EXPECT_EQ(window.seen, (std::vector<bool>{true, false}));
-    EXPECT_FALSE(window.CheckBox2.checked());
+    EXPECT_FALSE(window.velocityToPressure.checked());
 }
 
 } // namespace

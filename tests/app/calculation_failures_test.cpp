@@ -60,9 +60,9 @@ class MissingRoofRow : public CalculationTest, public ::testing::WithParamInterf
 TEST_P(MissingRoofRow, ShowsTheMessageAfterClearingOnly) {
     const CheckCase& c = GetParam();
     form.schemeIndex = c.scheme;
-    setRow(form.StringGrid5, c.roofRow);
+    setRow(form.roofCoefficientRow, c.roofRow);
     markUntouched();
-    form.StringGrid1.setCell(5, 2, "0.7");
+    form.resultsGrid.setCell(5, 2, "0.7");
     // Hidden by an earlier run; the prologue shows them again.
     for (const char* name : {"zoneB_Edit", "zoneC90_Edit", "e080_Edit", "de_Edit"}) {
         field(name).setVisible(false);
@@ -76,17 +76,18 @@ TEST_P(MissingRoofRow, ShowsTheMessageAfterClearingOnly) {
     EXPECT_EQ(box.caption, "Грешка !");
     EXPECT_EQ(box.text, c.message);
 
-    // vb0_Edit, the dimension fields and the frame table keep their texts;
+    // vb0Field, the dimension fields and the frame table keep their texts;
     // the duopitch canopy's zone D fields are not among the cleared ones.
     expectFields({}, before);
     expectHidden({});
     EXPECT_EQ(results(), kEmptyResults);
-    EXPECT_EQ(row(form.StringGrid1, 0), kResultsHeader0);
-    EXPECT_EQ(row(form.StringGrid1, 1), kResultsHeader1);
+    EXPECT_EQ(row(form.resultsGrid, 0), kResultsHeader0);
+    EXPECT_EQ(row(form.resultsGrid, 1), kResultsHeader1);
     EXPECT_EQ(frameColumn(), kOldFrame);
     // A canopy empties the wall row before its check.
     const bool canopy = c.scheme >= 7;
-    EXPECT_EQ(row(form.StringGrid3, 0), canopy ? std::vector<std::string>(5, "") : kDefaultWalls);
+    EXPECT_EQ(row(form.wallCoefficients, 0),
+              canopy ? std::vector<std::string>(5, "") : kDefaultWalls);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScheme, MissingRoofRow, ::testing::ValuesIn(kChecks),
@@ -95,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(EveryScheme, MissingRoofRow, ::testing::ValuesIn(kCheck
 TEST_F(CalculationTest, OnlyTheEmptyTextCountsAsMissing) {
     // A blank pitch passes the check; the pitch itself is never converted.
     form.schemeIndex = 2;
-    setRow(form.StringGrid5, {" ", "-0.9", "-0.8", "-0.3", "-0.4", "-1.0"});
+    setRow(form.roofCoefficientRow, {" ", "-0.9", "-0.8", "-0.3", "-0.4", "-1.0"});
     EXPECT_TRUE(run());
     EXPECT_TRUE(prompts.records().empty());
     EXPECT_EQ(form.J0_Edit.text(), "-0.35");
 
     // A blank coefficient of the flat roof passes too, then fails to convert.
     form.schemeIndex = 0;
-    setRow(form.StringGrid5, {"", " ", "-1.2", "-0.7", "0.2", ""});
+    setRow(form.roofCoefficientRow, {"", " ", "-1.2", "-0.7", "0.2", ""});
     EXPECT_FALSE(run());
     ASSERT_EQ(prompts.records().size(), 1u);
     EXPECT_EQ(prompts.records().back().kind, PromptRecord::Kind::Error);
@@ -130,7 +131,7 @@ const Texts kDuopitchWritten = merged({kWind0Geometry,
                                         {"hd_Edit", "0.5"}}});
 
 const FailureCase kFailures[] = {
-    // vb0_Edit is written only after qb,0 converts.
+    // vb0Field is written only after qb,0 converts.
     {"QbNotANumber",
      2,
      {{"qb0_Edit", "abc"}},
@@ -332,8 +333,8 @@ TEST_P(StoppedRun, KeepsWhatWasWrittenBeforeTheError) {
     form.schemeIndex = c.scheme;
     markUntouched();
     setInputs(c.inputs);
-    setRow(form.StringGrid5, c.roofRow);
-    setRow(form.StringGrid3, c.wallRow);
+    setRow(form.roofCoefficientRow, c.roofRow);
+    setRow(form.wallCoefficients, c.wallRow);
     const Texts before = fieldTexts();
 
     EXPECT_FALSE(run());
@@ -344,9 +345,9 @@ TEST_P(StoppedRun, KeepsWhatWasWrittenBeforeTheError) {
     expectFields(c.written, before);
     expectHidden(c.hidden);
     EXPECT_EQ(results(), c.results);
-    EXPECT_EQ(row(form.StringGrid1, 0), kResultsHeader0);
+    EXPECT_EQ(row(form.resultsGrid, 0), kResultsHeader0);
     // The wall row is recomputed only after qp; a canopy has emptied it.
-    EXPECT_EQ(row(form.StringGrid3, 0),
+    EXPECT_EQ(row(form.wallCoefficients, 0),
               c.scheme >= 7 ? std::vector<std::string>(5, "") : c.wallRow);
     EXPECT_EQ(frameColumn(), kOldFrame);
 }
@@ -358,9 +359,9 @@ TEST_F(CalculationTest, SchemeOutsideTheCatalogueOnlyClears) {
     for (const int scheme : {-1, 9, 100}) {
         SCOPED_TRACE(scheme);
         form.schemeIndex = scheme;
-        setRow(form.StringGrid5, kDuopitchRow);
+        setRow(form.roofCoefficientRow, kDuopitchRow);
         markUntouched();
-        form.StringGrid1.setCell(2, 2, "0.54");
+        form.resultsGrid.setCell(2, 2, "0.54");
         field("de1_Edit").setVisible(false);
         const Texts before = fieldTexts();
 
@@ -369,8 +370,8 @@ TEST_F(CalculationTest, SchemeOutsideTheCatalogueOnlyClears) {
         expectFields({}, before);
         expectHidden({});
         EXPECT_EQ(results(), kEmptyResults);
-        EXPECT_EQ(row(form.StringGrid1, 0), kResultsHeader0);
-        EXPECT_EQ(row(form.StringGrid3, 0), kDefaultWalls);
+        EXPECT_EQ(row(form.resultsGrid, 0), kResultsHeader0);
+        EXPECT_EQ(row(form.wallCoefficients, 0), kDefaultWalls);
         EXPECT_EQ(frameColumn(), kOldFrame);
     }
 }

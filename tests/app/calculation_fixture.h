@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/data_folder.h"
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 #include "app/scripted_prompts.h"
 #include "core/prompts.h"
 
@@ -48,7 +48,7 @@ class CalculationTest : public ::testing::Test {
 protected:
     CalculationTest() {
         // What start-up leaves in the wall row.
-        setRow(form.StringGrid3, {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"});
+        setRow(form.wallCoefficients, {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"});
     }
 
     // A stand-in text in every field that starts empty and in the frame
@@ -62,7 +62,7 @@ protected:
             }
         }
         for (std::size_t r = 1; r <= 10; ++r) {
-            form.StringGrid10.setCell(1, r, "old");
+            form.frameTable.setCell(1, r, "old");
         }
     }
 
@@ -75,7 +75,7 @@ protected:
     void setInputs(const Texts& inputs) {
         for (const auto& [name, text] : inputs) {
             if (name == "cpi_Edit") {
-                form.cpi_Edit.setText(text);
+                form.cpiField.setText(text);
             } else {
                 field(name).setText(text);
             }
@@ -91,7 +91,7 @@ protected:
     }
 
     bool run() {
-        return zarvo::runHandler(prompts, [this] { form.BitBtn4Click(); });
+        return zarvo::runHandler(prompts, [this] { form.calculate(); });
     }
 
     std::vector<std::string> row(const zarvo::Grid& grid, std::size_t r) const {
@@ -101,11 +101,11 @@ protected:
         }
         return texts;
     }
-    std::vector<std::string> results() const { return row(form.StringGrid1, 2); }
+    std::vector<std::string> results() const { return row(form.resultsGrid, 2); }
     std::vector<std::string> frameColumn() const {
         std::vector<std::string> texts;
         for (std::size_t r = 1; r <= 10; ++r) {
-            texts.push_back(form.StringGrid10.cell(1, r));
+            texts.push_back(form.frameTable.cell(1, r));
         }
         return texts;
     }
@@ -154,7 +154,7 @@ protected:
     NoSettings settings;
     zarvo::DataFolder dataFolder{settings, ZARVO_DATA_DIR};
     zarvo::ScriptedPrompts prompts;
-    zarvo::TForm1 form{prompts, dataFolder};
+    zarvo::MainWindowModel form{prompts, dataFolder};
 };
 
 inline const std::vector<std::string> kResultsHeader0{"height", "Ce", "cr",  "qb",

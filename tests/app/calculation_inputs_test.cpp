@@ -20,40 +20,40 @@ TEST_F(CalculationTest, ProfileHeightAndTheResultsRow) {
         // cdir and cseason enter qb squared: vb = 23.607.
         {{{"cdir_Edit", "0.9"}}, {"6", "1.17", "0.54", "0.35", "0.43", "0.41", "0.42"}},
         {{{"cseason_Edit", "0.9"}}, {"6", "1.17", "0.54", "0.35", "0.43", "0.41", "0.42"}},
-        // vb0_Edit never feeds the run.
+        // vb0Field never feeds the run.
         {{{"vb0_Edit", "abc"}}, {"6", "1.17", "0.54", "0.43", "0.43", "0.5", "0.51"}},
     };
     form.schemeIndex = 2;
-    setRow(form.StringGrid5, kDuopitchRow);
+    setRow(form.roofCoefficientRow, kDuopitchRow);
     for (const auto& c : cases) {
-        form.h_Edit.setText("6");
-        form.cdir_Edit.setText("1");
-        form.cseason_Edit.setText("1");
+        form.hField.setText("6");
+        form.cdirField.setText("1");
+        form.cseasonField.setText("1");
         setInputs(c.inputs);
         EXPECT_TRUE(run()) << c.inputs.begin()->second;
         EXPECT_EQ(results(), c.results) << c.inputs.begin()->second;
-        EXPECT_EQ(form.vb0_Edit.text(), "26.23");
+        EXPECT_EQ(form.vb0Field.text(), "26.23");
     }
 }
 
 TEST_F(CalculationTest, CanopyAfterABuildingRun) {
     form.schemeIndex = 2;
-    setRow(form.StringGrid5, kDuopitchRow);
+    setRow(form.roofCoefficientRow, kDuopitchRow);
     ASSERT_TRUE(run());
     const std::vector<std::string> buildingFrame = frameColumn();
 
     form.schemeIndex = 7;
-    form.b_Edit.setText("20");
-    setRow(form.StringGrid5, {"10", "-1.2", "1.8", "1.1", "", ""});
+    form.bField.setText("20");
+    setRow(form.roofCoefficientRow, {"10", "-1.2", "1.8", "1.1", "", ""});
     ASSERT_TRUE(run());
     // e and the wall row are the building's business: e stays, the walls go.
-    EXPECT_EQ(form.emin_Edit.text(), "12");
-    EXPECT_EQ(row(form.StringGrid3, 0), std::vector<std::string>(5, ""));
+    EXPECT_EQ(form.eField.text(), "12");
+    EXPECT_EQ(row(form.wallCoefficients, 0), std::vector<std::string>(5, ""));
     EXPECT_EQ(form.F0_Edit.text(), "");
     EXPECT_EQ(form.W0db050e_Edit.text(), "24");
     EXPECT_EQ(form.NavesZoneA_Edit.text(), "-0.6");
     EXPECT_EQ(form.Naves_b10_Edit.text(), "2");
-    EXPECT_EQ(form.StringGrid1.cell(6, 2), "");
+    EXPECT_EQ(form.resultsGrid.cell(6, 2), "");
     // Only the canopy's own rows are written.
     std::vector<std::string> expectedFrame = buildingFrame;
     expectedFrame[0] = "-0.6";
@@ -64,17 +64,17 @@ TEST_F(CalculationTest, CanopyAfterABuildingRun) {
 
 TEST_F(CalculationTest, DuopitchCanopyZoneDOutlivesOtherRuns) {
     form.schemeIndex = 8;
-    setRow(form.StringGrid5, {"10", "-0.7", "-1.2", "-1.4", "-1.6", ""});
+    setRow(form.roofCoefficientRow, {"10", "-0.7", "-1.2", "-1.4", "-1.6", ""});
     ASSERT_TRUE(run());
     EXPECT_EQ(form.DNavesZoneD_Edit.text(), "-0.8");
 
     // The canopy has emptied the wall row: a building run stops at it until
     // a scheme selection writes the row again.
     form.schemeIndex = 2;
-    setRow(form.StringGrid5, kDuopitchRow);
+    setRow(form.roofCoefficientRow, kDuopitchRow);
     EXPECT_FALSE(run());
     EXPECT_EQ(prompts.records().back().text, "'' is not a valid floating point value");
-    setRow(form.StringGrid3, {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"});
+    setRow(form.wallCoefficients, {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"});
     ASSERT_TRUE(run());
     EXPECT_EQ(form.DNavesZoneA_Edit.text(), "");
     EXPECT_EQ(form.DNavesZoneD_Edit.text(), "-0.8");
@@ -82,8 +82,8 @@ TEST_F(CalculationTest, DuopitchCanopyZoneDOutlivesOtherRuns) {
 
     // Its own run rewrites them, after the check.
     form.schemeIndex = 8;
-    form.d_Edit.setText("10");
-    setRow(form.StringGrid5, {"10", "-0.7", "-1.2", "-1.4", "-1", ""});
+    form.dField.setText("10");
+    setRow(form.roofCoefficientRow, {"10", "-0.7", "-1.2", "-1.4", "-1", ""});
     ASSERT_TRUE(run());
     EXPECT_EQ(form.DNavesZoneD_Edit.text(), "-0.5");
     EXPECT_EQ(form.DNaves_d05_Edit.text(), "2");

@@ -224,7 +224,7 @@ TEST_P(GoldenRun, WritesEveryResultOfTheScheme) {
     const GoldenCase& c = GetParam();
     form.schemeIndex = c.scheme;
     setInputs(c.inputs);
-    setRow(form.StringGrid5, c.roofRow);
+    setRow(form.roofCoefficientRow, c.roofRow);
     markUntouched();
     const Texts before = fieldTexts();
 
@@ -232,9 +232,9 @@ TEST_P(GoldenRun, WritesEveryResultOfTheScheme) {
     EXPECT_TRUE(prompts.records().empty());
     expectFields(c.fields, before);
     EXPECT_EQ(results(), c.results);
-    EXPECT_EQ(row(form.StringGrid1, 0), kResultsHeader0);
-    EXPECT_EQ(row(form.StringGrid1, 1), kResultsHeader1);
-    EXPECT_EQ(row(form.StringGrid3, 0), c.walls);
+    EXPECT_EQ(row(form.resultsGrid, 0), kResultsHeader0);
+    EXPECT_EQ(row(form.resultsGrid, 1), kResultsHeader1);
+    EXPECT_EQ(row(form.wallCoefficients, 0), c.walls);
     EXPECT_EQ(frameColumn(), c.frame);
     expectHidden({});
 }

@@ -9,8 +9,8 @@ struct WallCase {
     const char* name;
     int scheme;
     const char* h;
-    const char* longSide;  // b_Edit
-    const char* shortSide; // d_Edit
+    const char* longSide;  // bField
+    const char* shortSide; // dField
     Texts extents;         // the six extent fields of both pages
     std::set<std::string> hidden;
 };
@@ -145,10 +145,10 @@ class WallExtents : public CalculationTest, public ::testing::WithParamInterface
 TEST_P(WallExtents, WritesAndHidesByCase) {
     const WallCase& c = GetParam();
     form.schemeIndex = c.scheme;
-    form.h_Edit.setText(c.h);
-    form.b_Edit.setText(c.longSide);
-    form.d_Edit.setText(c.shortSide);
-    setRow(form.StringGrid5, {"5", "-1.8", "-1.2", "-0.7", "0.2", "-0.5"});
+    form.hField.setText(c.h);
+    form.bField.setText(c.longSide);
+    form.dField.setText(c.shortSide);
+    setRow(form.roofCoefficientRow, {"5", "-1.8", "-1.2", "-0.7", "0.2", "-0.5"});
     markUntouched();
 
     EXPECT_TRUE(run());
@@ -165,8 +165,8 @@ TEST_P(WallExtents, WritesAndHidesByCase) {
         EXPECT_NE(field(name).text(), "") << name;
         EXPECT_NE(field(name).text(), "old") << name;
     }
-    EXPECT_EQ(form.StringGrid10.cell(1, 2), "-0.25");
-    EXPECT_EQ(form.StringGrid10.cell(1, 3), "-0.1");
+    EXPECT_EQ(form.frameTable.cell(1, 2), "-0.25");
+    EXPECT_EQ(form.frameTable.cell(1, 3), "-0.1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WallExtents, ::testing::ValuesIn(kWallCases),
@@ -174,16 +174,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, WallExtents, ::testing::ValuesIn(kWallCases),
 
 TEST_F(CalculationTest, NextRunShowsTheHiddenFieldsAgain) {
     form.schemeIndex = 1;
-    setRow(form.StringGrid5, {"", "-1.8", "-1.2", "-0.7", "0.2", ""});
-    form.h_Edit.setText("10");
-    form.b_Edit.setText("4");
-    form.d_Edit.setText("30");
+    setRow(form.roofCoefficientRow, {"", "-1.8", "-1.2", "-0.7", "0.2", ""});
+    form.hField.setText("10");
+    form.bField.setText("4");
+    form.dField.setText("30");
     ASSERT_TRUE(run());
     expectHidden(kWind90Case3);
 
-    form.h_Edit.setText("6");
-    form.b_Edit.setText("30");
-    form.d_Edit.setText("12");
+    form.hField.setText("6");
+    form.bField.setText("30");
+    form.dField.setText("12");
     ASSERT_TRUE(run());
     expectHidden({});
     EXPECT_EQ(form.de_Edit.text(), "18");
@@ -201,18 +201,18 @@ TEST_F(CalculationTest, WallCoefficientsFromHeightOverDepth) {
         {"30", "0.8", "-0.58"}, {"72", "0.8", "-0.7"}, {"60", "0.8", "-0.7"},
     };
     form.schemeIndex = 2;
-    setRow(form.StringGrid5, {"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1.0"});
+    setRow(form.roofCoefficientRow, {"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1.0"});
     for (const auto& c : cases) {
-        form.h_Edit.setText(c.h);
+        form.hField.setText(c.h);
         // Typed values in cells 3 and 4 are replaced; cells 0 to 2 are used.
-        setRow(form.StringGrid3, {"-1.4", "-0.8", "-0.5", "5", "5"});
+        setRow(form.wallCoefficients, {"-1.4", "-0.8", "-0.5", "5", "5"});
         ASSERT_TRUE(run()) << c.h;
-        EXPECT_EQ(form.StringGrid3.cell(3, 0), c.cpeD) << c.h;
-        EXPECT_EQ(form.StringGrid3.cell(4, 0), c.cpeE) << c.h;
-        EXPECT_EQ(form.StringGrid3.cell(0, 0), "-1.4") << c.h;
+        EXPECT_EQ(form.wallCoefficients.cell(3, 0), c.cpeD) << c.h;
+        EXPECT_EQ(form.wallCoefficients.cell(4, 0), c.cpeE) << c.h;
+        EXPECT_EQ(form.wallCoefficients.cell(0, 0), "-1.4") << c.h;
     }
     // At 60 m qp is 1.06: zone A takes the typed -1.4.
-    EXPECT_EQ(form.StringGrid1.cell(5, 2), "1.06");
+    EXPECT_EQ(form.resultsGrid.cell(5, 2), "1.06");
     EXPECT_EQ(form.zoneA_Edit.text(), "-1.17");
 }
 

@@ -1,4 +1,4 @@
-// "Записка (capture screen)" (TForm1::AdvToolBarButton12Click): the picture
+// "Записка (capture screen)" (MainWindowModel::captureScreen): the picture
 // of the main window on the scheme page of the toolbar, saved as typed.
 #include "save_read_fixture.h"
 
@@ -11,7 +11,7 @@
 namespace save_read_test {
 namespace {
 
-using zarvo::TForm1;
+using zarvo::MainWindowModel;
 using zarvo::files::test::fileBytes;
 using zarvo::files::test::giveToChildUser;
 using zarvo::files::test::runAsUnprivilegedUser;
@@ -24,11 +24,11 @@ const std::string kSchemePage = "Вид на покрива и посока на
 // was taken.
 class FakeCapture : public zarvo::ScreenCapture {
 public:
-    FakeCapture(const TForm1& form, const DialogRecordingPrompts& prompts)
+    FakeCapture(const MainWindowModel& form, const DialogRecordingPrompts& prompts)
         : form_(form), prompts_(prompts) {}
 
     std::vector<unsigned char> captureMainWindowJpeg() override {
-        pagesSeen.push_back(form_.AdvToolBarPager1.activePage());
+        pagesSeen.push_back(form_.toolbarPages.activePage());
         dialogsBefore.push_back(prompts_.dialogs.size());
         if (failure) {
             throw zarvo::UserError(failure);
@@ -43,7 +43,7 @@ public:
     std::vector<std::size_t> dialogsBefore;
 
 private:
-    const TForm1& form_;
+    const MainWindowModel& form_;
     const DialogRecordingPrompts& prompts_;
 };
 
@@ -52,10 +52,10 @@ protected:
     Capture() {
         form.setScreenCapture(&camera);
         // The user is on the files page, where the button is.
-        form.AdvToolBarPager1.showPage("Запис/Четене");
+        form.toolbarPages.showPage("Запис/Четене");
     }
     bool capture(const std::vector<std::string>& answers = {}) {
-        return click(&TForm1::AdvToolBarButton12Click, answers);
+        return click(&MainWindowModel::captureScreen, answers);
     }
     std::string jpegBytes() const { return {camera.jpeg.begin(), camera.jpeg.end()}; }
 
@@ -69,7 +69,7 @@ TEST_F(Capture, TakesThePictureOnTheSchemePageBeforeTheDialogAndSavesItAsTyped) 
 
     EXPECT_EQ(camera.pagesSeen, Texts{kSchemePage});
     EXPECT_EQ(camera.dialogsBefore, std::vector<std::size_t>{0});
-    EXPECT_EQ(form.AdvToolBarPager1.activePage(), kSchemePage);
+    EXPECT_EQ(form.toolbarPages.activePage(), kSchemePage);
     EXPECT_EQ(fileBytes(file), jpegBytes());
     EXPECT_EQ(folder.entries(), Texts{"записка"});
 
@@ -93,7 +93,7 @@ TEST_F(Capture, CancellingWritesNothingAndTheToolbarStaysOnTheSchemePage) {
     ASSERT_TRUE(capture({"cancel"}));
     EXPECT_EQ(camera.pagesSeen.size(), 1U);
     EXPECT_TRUE(folder.entries().empty());
-    EXPECT_EQ(form.AdvToolBarPager1.activePage(), kSchemePage);
+    EXPECT_EQ(form.toolbarPages.activePage(), kSchemePage);
 }
 
 TEST_F(Capture, WithoutADisplayItSaysSoAndOpensNoDialog) {
@@ -101,7 +101,7 @@ TEST_F(Capture, WithoutADisplayItSaysSoAndOpensNoDialog) {
     EXPECT_FALSE(capture({(folder / "x.jpg").string()}));
     EXPECT_EQ(promptKinds(), std::vector<Kind>{Kind::Error});
     EXPECT_NE(lastError().find("needs a display"), std::string::npos) << lastError();
-    EXPECT_EQ(form.AdvToolBarPager1.activePage(), kSchemePage);
+    EXPECT_EQ(form.toolbarPages.activePage(), kSchemePage);
     EXPECT_TRUE(folder.entries().empty());
 }
 

@@ -1,11 +1,11 @@
-// The grid exports: the frame table's "Запис в excel" (TForm1::
-// MenuItem1Click), the frame comparison window's "Запис на     резултати"
-// (TFrameForm::Save_BitBtnClick), which adds a sheet to an existing
-// workbook, and the wind-profile window's "Запис" (TWindHeightForm::
-// Save_BitBtnClick).
+// The grid exports: the frame table's "Запис в excel" (MainWindowModel::
+// exportFrameTable), the frame comparison window's "Запис на     резултати"
+// (FrameWindowModel::save), which adds a sheet to an existing
+// workbook, and the wind-profile window's "Запис" (WindProfileWindowModel::
+// save).
 #include "save_read_fixture.h"
 
-#include "app/windheight_form.h"
+#include "app/wind_profile_window_model.h"
 #include "core/text_grid.h"
 #include "files/xls_reader.h"
 #include "files/xls_writer.h"
@@ -17,8 +17,8 @@
 namespace save_read_test {
 namespace {
 
+using zarvo::MainWindowModel;
 using zarvo::TextGrid;
-using zarvo::TForm1;
 using zarvo::files::readFirstSheet;
 using zarvo::files::test::crosscheck;
 using zarvo::files::test::expectSheet;
@@ -46,32 +46,32 @@ const TextGrid kLibreOfficeSheet0 =
 
 class Exports : public SaveReadTest {
 protected:
-    Exports() { profile.FormCreate(); }
+    Exports() { profile.start(); }
 
     // The frame command on the given pressures with cpi "Max" (0) or "Min"
     // (1): fills the frame table and the frame window's columns.
     void frameRun(const Texts& pressures, int cpiItem) {
-        form.RadioGroup3.setIndex(cpiItem);
-        ASSERT_TRUE(click(&TForm1::RadioGroup3Click));
+        form.internalPressureChoice.setIndex(cpiItem);
+        ASSERT_TRUE(click(&MainWindowModel::chooseInternalPressure));
         for (std::size_t r = 0; r < pressures.size(); ++r) {
-            form.StringGrid10.setCell(1, r + 1, pressures[r]);
+            form.frameTable.setCell(1, r + 1, pressures[r]);
         }
-        ASSERT_TRUE(click(&TForm1::BitBtn5Click)) << lastError();
+        ASSERT_TRUE(click(&MainWindowModel::calculateFrame)) << lastError();
     }
     bool exportFrameTable(const std::vector<std::string>& answers) {
-        return click(&TForm1::MenuItem1Click, answers);
+        return click(&MainWindowModel::exportFrameTable, answers);
     }
     bool saveComparison(const std::vector<std::string>& answers) {
-        return answered(answers, [this] { frame.Save_BitBtnClick(); });
+        return answered(answers, [this] { frame.save(); });
     }
     bool saveProfile(const std::vector<std::string>& answers) {
-        return answered(answers, [this] { profile.Save_BitBtnClick(); });
+        return answered(answers, [this] { profile.save(); });
     }
     // The part of the comparison table that goes into a sheet: from grid
     // cell (1, 1) on.
-    TextGrid comparisonSheet() const { return usedRegion(frame.StringGrid10.texts(), 1, 1); }
+    TextGrid comparisonSheet() const { return usedRegion(frame.comparisonTable.texts(), 1, 1); }
 
-    zarvo::TWindHeightForm profile{prompts, form};
+    zarvo::WindProfileWindowModel profile{prompts, form};
 };
 
 // --- The frame table
@@ -88,7 +88,7 @@ TEST_F(Exports, FrameTableGoesOutWholeWithItsHeaders) {
     EXPECT_EQ(dialog.defaultExt, "xls");
     EXPECT_TRUE(dialog.overwritePrompt);
 
-    const TextGrid& table = form.StringGrid10.texts();
+    const TextGrid& table = form.frameTable.texts();
     ASSERT_EQ(table.cell(0, 0), "Зона");
     ASSERT_EQ(table.cell(3, 4), "3.42");
     EXPECT_EQ(readFirstSheet(file), table);
@@ -114,7 +114,7 @@ TEST_F(Exports, FrameTableOverAnExistingWorkbookAsksAndReplacesItWhole) {
                                                 Kind::Question}));
     EXPECT_EQ(prompts.records()[1].text,
               "File " + file.string() + " already exists\nOk to overwrite ?");
-    EXPECT_EQ(readFirstSheet(file), form.StringGrid10.texts());
+    EXPECT_EQ(readFirstSheet(file), form.frameTable.texts());
     if (!haveCrosscheck()) {
         GTEST_SKIP() << "no python3 with xlrd for the second reader";
     }
@@ -127,14 +127,14 @@ TEST_F(Exports, FrameTableOverAnExistingWorkbookAsksAndReplacesItWhole) {
 TEST_F(Exports, ComparisonIntoANewFileStartsWithMaxAndLeavesOutHeadersAndZones) {
     frameRun(kMaxPressures, 0);
     frameRun(kMinPressures, 1);
-    const TextGrid before = frame.StringGrid10.texts();
+    const TextGrid before = frame.comparisonTable.texts();
     const fs::path file = folder / "comparison.xls";
     ASSERT_TRUE(saveComparison({file.string()})) << lastError();
 
     ASSERT_EQ(prompts.dialogs.size(), 1U);
     const zarvo::FileDialogOptions& dialog = prompts.dialogs[0];
     EXPECT_EQ(dialog.fileName, "Избрана схема - Двускатен покрив 0 градуса");
-    EXPECT_EQ(dialog.fileName, form.Edit1.text());
+    EXPECT_EQ(dialog.fileName, form.schemeCaption.text());
     EXPECT_EQ(dialog.filter, "xls|*.xls");
     EXPECT_EQ(dialog.defaultExt, "xls");
     EXPECT_TRUE(dialog.overwritePrompt);
@@ -151,7 +151,7 @@ TEST_F(Exports, ComparisonIntoANewFileStartsWithMaxAndLeavesOutHeadersAndZones) 
     EXPECT_EQ(sheet.cell(3, 1), "-0.45");
     EXPECT_EQ(sheet.cell(4, 1), "-1.8");
     // Saving never changes the table.
-    EXPECT_EQ(frame.StringGrid10.texts(), before);
+    EXPECT_EQ(frame.comparisonTable.texts(), before);
     if (!haveCrosscheck()) {
         GTEST_SKIP() << "no python3 with xlrd for the second reader";
     }
@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Exports, ProfileGoesOutAs76RowsOfSixColumnsWithoutHeaders) {
     // Start-up inputs: qb,0 0.43 and category IV, the worked example.
-    profile.BitBtn4Click();
-    ASSERT_EQ(profile.StringGrid.cell(5, 0), "1.422");
+    profile.calculate();
+    ASSERT_EQ(profile.profileTable.cell(5, 0), "1.422");
     const fs::path file = folder / "профил.xls";
     ASSERT_TRUE(saveProfile({file.string()})) << lastError();
 
@@ -248,25 +248,25 @@ TEST_F(Exports, ProfileGoesOutAs76RowsOfSixColumnsWithoutHeaders) {
     const TextGrid sheet = readFirstSheet(file);
     ASSERT_EQ(sheet.rows(), 76U);
     ASSERT_EQ(sheet.cols(), 6U);
-    EXPECT_EQ(sheet, profile.StringGrid.texts());
+    EXPECT_EQ(sheet, profile.profileTable.texts());
     EXPECT_EQ(sheet.cell(0, 0), "150");
     EXPECT_EQ(sheet.cell(0, 75), "0");
     EXPECT_EQ(sheet.cell(5, 75), "0.504");
     if (!haveCrosscheck()) {
         GTEST_SKIP() << "no python3 with xlrd for the second reader";
     }
-    EXPECT_EQ(crosscheck(file, expectSheet(file, 0, profile.StringGrid.texts())), 0);
+    EXPECT_EQ(crosscheck(file, expectSheet(file, 0, profile.profileTable.texts())), 0);
 }
 
 TEST_F(Exports, ProfileOverAnExistingFileAsksFirst) {
-    profile.BitBtn4Click();
+    profile.calculate();
     const fs::path file = folder / "profile.xls";
     writeBytes(file, "an older profile");
 
     ASSERT_TRUE(saveProfile({file.string(), "no"})) << lastError();
     EXPECT_EQ(fileBytes(file), "an older profile");
     ASSERT_TRUE(saveProfile({file.string(), "yes"})) << lastError();
-    EXPECT_EQ(readFirstSheet(file), profile.StringGrid.texts());
+    EXPECT_EQ(readFirstSheet(file), profile.profileTable.texts());
 
     EXPECT_EQ(promptKinds(), (std::vector<Kind>{Kind::SaveDialog, Kind::Question, Kind::SaveDialog,
                                                 Kind::Question}));
@@ -278,7 +278,7 @@ TEST_F(Exports, ProfileOverAnExistingFileAsksFirst) {
 
 TEST_F(Exports, CancellingTheDialogWritesNothing) {
     frameRun(kMaxPressures, 0);
-    profile.BitBtn4Click();
+    profile.calculate();
     ASSERT_TRUE(exportFrameTable({"cancel"}));
     ASSERT_TRUE(saveComparison({"cancel"}));
     ASSERT_TRUE(saveProfile({"cancel"}));
@@ -326,7 +326,7 @@ class ExportInAMissingFolder : public Exports,
 
 TEST_P(ExportInAMissingFolder, EveryDialogRefusesItAndNothingIsWritten) {
     frameRun(kMaxPressures, 0);
-    profile.BitBtn4Click();
+    profile.calculate();
     const fs::path file = GetParam().file(folder);
     const auto entriesBefore = folder.entries();
     EXPECT_TRUE(exportFrameTable({file.string()}));

@@ -8,7 +8,7 @@
 namespace scheme_window_test {
 namespace {
 
-using zarvo::TForm1;
+using zarvo::MainWindowModel;
 
 // Zone pressures as a calculation leaves them in column 1, zones A to J.
 const Texts kMaxPressures{"-0.65", "-0.43", "-0.28", "0.57", "-0.33",
@@ -20,21 +20,21 @@ class FrameCommand : public SchemeWindowTest {
 protected:
     void calculated(const Texts& pressures) {
         for (std::size_t r = 0; r < pressures.size(); ++r) {
-            form.StringGrid10.setCell(1, r + 1, pressures[r]);
+            form.frameTable.setCell(1, r + 1, pressures[r]);
         }
     }
     void chooseCpi(int item) {
-        form.RadioGroup3.setIndex(item);
-        ASSERT_TRUE(click(&TForm1::RadioGroup3Click));
+        form.internalPressureChoice.setIndex(item);
+        ASSERT_TRUE(click(&MainWindowModel::chooseInternalPressure));
     }
-    bool frameCommand() { return click(&TForm1::BitBtn5Click); }
-    Texts frameColumn(std::size_t c) const { return column(form.StringGrid10, c, 1, 10); }
-    Texts comparisonColumn(std::size_t c) const { return column(frame.StringGrid10, c, 2, 11); }
+    bool frameCommand() { return click(&MainWindowModel::calculateFrame); }
+    Texts frameColumn(std::size_t c) const { return column(form.frameTable, c, 1, 10); }
+    Texts comparisonColumn(std::size_t c) const { return column(frame.comparisonTable, c, 2, 11); }
 };
 
 TEST_F(FrameCommand, MaxAndMinRunsEndUpSideBySide) {
     calculated(kMaxPressures);
-    form.Edit6.setText("4.50");
+    form.spacingABC.setText("4.50");
     ASSERT_TRUE(frameCommand()) << lastError();
 
     const Texts maxSpacings{"4.5", "4.5", "4.5", "6", "6", "2", "2", "2", "2", "2"};
@@ -51,10 +51,10 @@ TEST_F(FrameCommand, MaxAndMinRunsEndUpSideBySide) {
     EXPECT_TRUE(frame.visible());
 
     // The window is closed, cpi switched, the calculation run again.
-    frame.BitBtn5Click();
+    frame.exit();
     chooseCpi(1);
     calculated(kMinPressures);
-    form.Edit6.setText("5");
+    form.spacingABC.setText("5");
     ASSERT_TRUE(frameCommand()) << lastError();
 
     const Texts minLoads{"-2.25", "-1.15", "-0.4",  "4.62", "-0.78",
@@ -67,9 +67,9 @@ TEST_F(FrameCommand, MaxAndMinRunsEndUpSideBySide) {
     EXPECT_EQ(comparisonColumn(5), minLoads);
     EXPECT_TRUE(frame.visible());
     // Headers stay.
-    EXPECT_EQ(row(frame.StringGrid10, 0),
+    EXPECT_EQ(row(frame.comparisonTable, 0),
               (Texts{"Зона", "kN/m2", "kN/m", "a[m]", "kN/m2", "kN/m"}));
-    EXPECT_EQ(row(frame.StringGrid10, 1), (Texts{"", "Max", "Max", "", "Min", "Min"}));
+    EXPECT_EQ(row(frame.comparisonTable, 1), (Texts{"", "Max", "Max", "", "Min", "Min"}));
 }
 
 TEST_F(FrameCommand, RowsOfEachSchemeKind) {
@@ -124,14 +124,14 @@ TEST_F(FrameCommand, ASpacingThatIsNoNumberWritesNothing) {
     };
     calculated(kMaxPressures);
     for (const auto& c : cases) {
-        form.Edit5.setText(c.edit5);
-        form.Edit6.setText(c.edit6);
-        form.Edit7.setText(c.edit7);
+        form.spacingDE.setText(c.edit5);
+        form.spacingABC.setText(c.edit6);
+        form.spacingFJ.setText(c.edit7);
         EXPECT_FALSE(frameCommand());
         EXPECT_EQ(lastError(), c.message);
         EXPECT_EQ(frameColumn(2), Texts(10)) << c.message;
         EXPECT_EQ(frameColumn(3), Texts(10)) << c.message;
-        EXPECT_EQ(frame.StringGrid10.texts(), freshComparisonTable()) << c.message;
+        EXPECT_EQ(frame.comparisonTable.texts(), freshComparisonTable()) << c.message;
         EXPECT_FALSE(frame.visible()) << c.message;
     }
 }
@@ -144,20 +144,20 @@ TEST_F(FrameCommand, AMissingPressureStopsAtItsRow) {
     EXPECT_EQ(lastError(), "'' is not a valid floating point value");
     EXPECT_EQ(frameColumn(2), (Texts{"4", "4", "4", "6", "6", "2", "2", "2", "2", "2"}));
     EXPECT_EQ(frameColumn(3), (Texts{"-2.6", "-1.72", "-1.12", "3.42", "", "", "", "", "", ""}));
-    EXPECT_EQ(frame.StringGrid10.texts(), freshComparisonTable());
+    EXPECT_EQ(frame.comparisonTable.texts(), freshComparisonTable());
     EXPECT_FALSE(frame.visible());
 }
 
 TEST_F(FrameCommand, WorksWithoutAFrameWindow) {
-    zarvo::TForm1 alone(prompts, dataFolder);
-    alone.FormCreate();
-    alone.StringGrid10.setCell(1, 1, "0.5");
+    zarvo::MainWindowModel alone(prompts, dataFolder);
+    alone.start();
+    alone.frameTable.setCell(1, 1, "0.5");
     for (std::size_t r = 2; r <= 10; ++r) {
-        alone.StringGrid10.setCell(1, r, "1");
+        alone.frameTable.setCell(1, r, "1");
     }
-    ASSERT_TRUE(zarvo::runHandler(prompts, [&] { alone.BitBtn5Click(); })) << lastError();
-    EXPECT_EQ(alone.StringGrid10.cell(3, 1), "2");
-    EXPECT_EQ(alone.StringGrid10.cell(3, 10), "2");
+    ASSERT_TRUE(zarvo::runHandler(prompts, [&] { alone.calculateFrame(); })) << lastError();
+    EXPECT_EQ(alone.frameTable.cell(3, 1), "2");
+    EXPECT_EQ(alone.frameTable.cell(3, 10), "2");
 }
 
 TEST_F(FrameCommand, SchemeSelectionResetsTheFrameWindow) {
@@ -165,7 +165,7 @@ TEST_F(FrameCommand, SchemeSelectionResetsTheFrameWindow) {
     ASSERT_TRUE(frameCommand()) << lastError();
     ASSERT_EQ(comparisonColumn(1), kMaxPressures);
     ASSERT_TRUE(selectScheme(1));
-    EXPECT_EQ(frame.StringGrid10.texts(), freshComparisonTable());
+    EXPECT_EQ(frame.comparisonTable.texts(), freshComparisonTable());
     EXPECT_TRUE(frame.visible());
     for (std::size_t c = 1; c <= 3; ++c) {
         EXPECT_EQ(frameColumn(c), Texts(10)) << "column " << c;
@@ -175,15 +175,15 @@ TEST_F(FrameCommand, SchemeSelectionResetsTheFrameWindow) {
 TEST_F(FrameCommand, ClearEmptiesTheValueColumns) {
     calculated(kMaxPressures);
     ASSERT_TRUE(frameCommand()) << lastError();
-    const zarvo::TextGrid comparison = frame.StringGrid10.texts();
-    ASSERT_TRUE(click(&TForm1::N6Click));
+    const zarvo::TextGrid comparison = frame.comparisonTable.texts();
+    ASSERT_TRUE(click(&MainWindowModel::clearFrameTable));
     for (std::size_t c = 1; c <= 3; ++c) {
         EXPECT_EQ(frameColumn(c), Texts(10)) << "column " << c;
     }
-    EXPECT_EQ(row(form.StringGrid10, 0), (Texts{"Зона", "kN/m2", "a[m]", "kN/m"}));
+    EXPECT_EQ(row(form.frameTable, 0), (Texts{"Зона", "kN/m2", "a[m]", "kN/m"}));
     EXPECT_EQ(frameColumn(0), (Texts{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
     // Only the main window's table.
-    EXPECT_EQ(frame.StringGrid10.texts(), comparison);
+    EXPECT_EQ(frame.comparisonTable.texts(), comparison);
 }
 
 TEST_F(FrameCommand, SwapOfTheColumnSpacings) {
@@ -200,13 +200,13 @@ TEST_F(FrameCommand, SwapOfTheColumnSpacings) {
         {"", "4", false, "", "4"},
     };
     for (const auto& c : cases) {
-        form.Edit5.setText(c.edit5);
-        form.Edit6.setText(c.edit6);
-        form.Edit7.setText("2.50");
-        EXPECT_EQ(click(&TForm1::BitBtn8Click), c.ok) << c.edit5 << " / " << c.edit6;
-        EXPECT_EQ(form.Edit5.text(), c.newEdit5);
-        EXPECT_EQ(form.Edit6.text(), c.newEdit6);
-        EXPECT_EQ(form.Edit7.text(), "2.50");
+        form.spacingDE.setText(c.edit5);
+        form.spacingABC.setText(c.edit6);
+        form.spacingFJ.setText("2.50");
+        EXPECT_EQ(click(&MainWindowModel::swapSpacings), c.ok) << c.edit5 << " / " << c.edit6;
+        EXPECT_EQ(form.spacingDE.text(), c.newEdit5);
+        EXPECT_EQ(form.spacingABC.text(), c.newEdit6);
+        EXPECT_EQ(form.spacingFJ.text(), "2.50");
     }
 }
 

@@ -75,11 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.window); });
 
 TEST_F(SideWindowTest, TheHelpWindowShowsTheHelpText) {
-    const auto& lines = app->helpForm().lines();
+    const auto& lines = app->helpModel().lines();
     EXPECT_TRUE(std::equal(lines.begin(), lines.end(), zarvo::HelpText.begin()));
     EXPECT_EQ(zarvo::kHelpLegendInputs, "Всички клетки с този цвят входни данни");
-    EXPECT_EQ(zarvo::TAboutForm::kVersion, "v.5.0");
-    EXPECT_EQ(zarvo::TAboutForm::kDisclaimer, "Автора не носи отговорност за грешки в програмата!");
+    EXPECT_EQ(zarvo::AboutWindowModel::kVersion, "v.5.0");
+    EXPECT_EQ(zarvo::AboutWindowModel::kDisclaimer,
+              "Автора не носи отговорност за грешки в програмата!");
 }
 
 } // namespace

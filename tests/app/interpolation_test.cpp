@@ -10,20 +10,20 @@
 namespace scheme_window_test {
 namespace {
 
-using zarvo::TForm1;
+using zarvo::MainWindowModel;
 
 const Texts kEmptyRow(6);
 
 class Interpolation : public SchemeWindowTest {
 protected:
-    bool automatic() { return click(&TForm1::BitBtn9Click); }
-    bool manual() { return click(&TForm1::BitBtn3Click); }
+    bool automatic() { return click(&MainWindowModel::interpolateAutomatically); }
+    bool manual() { return click(&MainWindowModel::interpolateManually); }
 
     void pickBounds(std::string_view lowerLabel, std::string_view upperLabel) {
         currentTableRow(lowerLabel);
-        ASSERT_TRUE(click(&TForm1::N2Click));
+        ASSERT_TRUE(click(&MainWindowModel::chooseLowerBound));
         currentTableRow(upperLabel);
-        ASSERT_TRUE(click(&TForm1::N1Click));
+        ASSERT_TRUE(click(&MainWindowModel::chooseUpperBound));
     }
 
     // Selects scheme 5 (monopitch +180, no variants) with its table made
@@ -51,7 +51,7 @@ TEST_F(Interpolation, AutomaticFindsTheRowsAroundThePitch) {
         Texts upper;
         Texts result;
     } cases[] = {
-        // At start-up RadioGroup1 is disabled, yet its "Min" decides.
+        // At start-up coefficientSetChoice is disabled, yet its "Min" decides.
         {0,
          0,
          0,
@@ -214,38 +214,40 @@ TEST_F(Interpolation, AutomaticFindsTheRowsAroundThePitch) {
         if (c.button != 0) {
             ASSERT_TRUE(selectScheme(c.button)) << lastError();
         }
-        form.RadioGroup1.setIndex(c.minMax);
-        form.RadioGroup4.setIndex(c.blockage);
-        form.Edit4.setText(c.alpha);
+        form.coefficientSetChoice.setIndex(c.minMax);
+        form.blockageChoice.setIndex(c.blockage);
+        form.roofPitch.setText(c.alpha);
 
         ASSERT_TRUE(automatic()) << lastError();
 
-        EXPECT_EQ(form.StringGrid4.cell(0, 0), c.table);
-        EXPECT_EQ(row(form.StringGrid7), c.lower);
-        EXPECT_EQ(row(form.StringGrid6), c.upper);
-        EXPECT_EQ(row(form.StringGrid5), c.result);
+        EXPECT_EQ(form.roofCoefficientTable.cell(0, 0), c.table);
+        EXPECT_EQ(row(form.lowerBoundRow), c.lower);
+        EXPECT_EQ(row(form.upperBoundRow), c.upper);
+        EXPECT_EQ(row(form.roofCoefficientRow), c.result);
     }
 }
 
 TEST_F(Interpolation, AnotherVariantChoiceReloadsAndReplacesAllThreeRows) {
     ASSERT_TRUE(automatic()) << lastError();
-    ASSERT_EQ(row(form.StringGrid5), (Texts{"18", "-0.82", "-0.74", "-0.28", "-0.4", "-0.9"}));
-    form.RadioGroup1.setIndex(1);
+    ASSERT_EQ(row(form.roofCoefficientRow),
+              (Texts{"18", "-0.82", "-0.74", "-0.28", "-0.4", "-0.9"}));
+    form.coefficientSetChoice.setIndex(1);
     ASSERT_TRUE(automatic()) << lastError();
-    EXPECT_EQ(form.StringGrid4.cell(0, 0), "Двускатен покрив θ=0°, cpe,10 - макс. стойности");
-    EXPECT_EQ(row(form.StringGrid7), (Texts{"15", "0.2", "0.2", "0.2", "0", "0"}));
-    EXPECT_EQ(row(form.StringGrid6), (Texts{"30", "0.7", "0.7", "0.4", "0", "0"}));
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"18", "0.3", "0.3", "0.24", "0", "0"}));
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0),
+              "Двускатен покрив θ=0°, cpe,10 - макс. стойности");
+    EXPECT_EQ(row(form.lowerBoundRow), (Texts{"15", "0.2", "0.2", "0.2", "0", "0"}));
+    EXPECT_EQ(row(form.upperBoundRow), (Texts{"30", "0.7", "0.7", "0.4", "0", "0"}));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "0.3", "0.3", "0.24", "0", "0"}));
 }
 
 TEST_F(Interpolation, AutomaticBelowTheFirstAngleFindsNoBounds) {
-    form.Edit4.setText("-50");
-    setRow(form.StringGrid6, {"30", "1", "1", "1", "1", "1"});
+    form.roofPitch.setText("-50");
+    setRow(form.upperBoundRow, {"30", "1", "1", "1", "1", "1"});
     EXPECT_FALSE(automatic());
     EXPECT_EQ(lastError(), "'' is not a valid floating point value");
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"-50", "", "", "", "", ""}));
-    EXPECT_EQ(row(form.StringGrid6), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid7), kEmptyRow);
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"-50", "", "", "", "", ""}));
+    EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
+    EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
 }
 
 TEST_F(Interpolation, AutomaticNeverReadsTheTablesLastRow) {
@@ -268,29 +270,29 @@ TEST_F(Interpolation, AutomaticNeverReadsTheTablesLastRow) {
         {"70", {"70", "1.33", "1.07", "0.8", "0", "0"}},
     };
     for (const auto& c : cases) {
-        form.Edit4.setText(c.alpha);
+        form.roofPitch.setText(c.alpha);
         ASSERT_TRUE(automatic()) << lastError();
-        EXPECT_EQ(form.StringGrid7.cell(0, 0), "30") << c.alpha;
-        EXPECT_EQ(form.StringGrid6.cell(0, 0), "45") << c.alpha;
-        EXPECT_EQ(row(form.StringGrid5), c.result) << c.alpha;
+        EXPECT_EQ(form.lowerBoundRow.cell(0, 0), "30") << c.alpha;
+        EXPECT_EQ(form.upperBoundRow.cell(0, 0), "45") << c.alpha;
+        EXPECT_EQ(row(form.roofCoefficientRow), c.result) << c.alpha;
     }
 }
 
 TEST_F(Interpolation, AutomaticNeedsATableOfFiveRows) {
     const Texts first{"5°", "5", "-1", "-1", "-1", "0", "0"};
     const Texts second{"15°", "15", "-0.5", "-0.5", "-0.5", "0", "0"};
-    form.Edit4.setText("18");
+    form.roofPitch.setText("18");
 
     selectOwnTable({{"four rows"}, kHeadings, first, second});
     EXPECT_FALSE(automatic());
     EXPECT_EQ(lastError(), "'' is not a valid floating point value");
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"18", "", "", "", "", ""}));
-    EXPECT_EQ(row(form.StringGrid6), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid7), kEmptyRow);
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "", "", "", "", ""}));
+    EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
+    EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
 
     selectOwnTable({{"five rows"}, kHeadings, first, second, {"source"}});
     ASSERT_TRUE(automatic()) << lastError();
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"18", "-0.35", "-0.35", "-0.35", "0", "0"}));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "-0.35", "-0.35", "-0.35", "0", "0"}));
 }
 
 TEST_F(Interpolation, TableAnglesWithDecimalsStopOnlyTheAutomaticInterpolation) {
@@ -302,17 +304,17 @@ TEST_F(Interpolation, TableAnglesWithDecimalsStopOnlyTheAutomaticInterpolation) 
                     {"20°", "20", "-0.2", "-0.2", "-0.2", "0", "0"},
                     {"30°", "30", "0", "0", "0", "0", "0"},
                     {"source"}});
-    form.Edit4.setText("18");
+    form.roofPitch.setText("18");
     EXPECT_FALSE(automatic());
     EXPECT_EQ(lastError(), "'12.5' is not a valid integer value");
     // The lower bound pass had taken the rows before the faulty one.
-    EXPECT_EQ(row(form.StringGrid7), (Texts{"10", "-0.8", "-0.8", "-0.8", "0", "0"}));
-    EXPECT_EQ(row(form.StringGrid6), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid5), kEmptyRow);
+    EXPECT_EQ(row(form.lowerBoundRow), (Texts{"10", "-0.8", "-0.8", "-0.8", "0", "0"}));
+    EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
+    EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
 
     pickBounds("12.5°", "20°");
     ASSERT_TRUE(manual()) << lastError();
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"18", "-0.31", "-0.31", "-0.31", "", ""}));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "-0.31", "-0.31", "-0.31", "", ""}));
 }
 
 TEST_F(Interpolation, SameAngleBoundsAreADivisionError) {
@@ -322,12 +324,12 @@ TEST_F(Interpolation, SameAngleBoundsAreADivisionError) {
                     {"15° a", "15", "-0.5", "-0.5", "-0.5", "0", "0"},
                     {"15° b", "15", "0.5", "0.5", "0.5", "0", "0"},
                     {"source"}});
-    form.Edit4.setText("18");
+    form.roofPitch.setText("18");
     EXPECT_FALSE(automatic());
     EXPECT_EQ(lastError(), zarvo::kDivisionByZero);
-    EXPECT_EQ(row(form.StringGrid7).front(), "15");
-    EXPECT_EQ(row(form.StringGrid6).front(), "15");
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"18", "", "", "", "", ""}));
+    EXPECT_EQ(row(form.lowerBoundRow).front(), "15");
+    EXPECT_EQ(row(form.upperBoundRow).front(), "15");
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "", "", "", "", ""}));
 
     const struct {
         const char* lower;
@@ -340,10 +342,10 @@ TEST_F(Interpolation, SameAngleBoundsAreADivisionError) {
     };
     for (const auto& p : picks) {
         pickBounds(p.lower, p.upper);
-        setRow(form.StringGrid5, {"", "typed", "typed", "typed", "typed", "typed"});
+        setRow(form.roofCoefficientRow, {"", "typed", "typed", "typed", "typed", "typed"});
         EXPECT_FALSE(manual());
         EXPECT_EQ(lastError(), p.message) << p.lower << " / " << p.upper;
-        EXPECT_EQ(row(form.StringGrid5),
+        EXPECT_EQ(row(form.roofCoefficientRow),
                   (Texts{"18", "typed", "typed", "typed", "typed", "typed"}));
     }
 }
@@ -353,27 +355,28 @@ TEST_F(Interpolation, AutomaticWithAMissingVariantFileStopsWithEmptyRows) {
                                folder.path() / "roof single 0 cpe10.xls");
     useDataFolder(folder.path());
     ASSERT_TRUE(selectScheme(5)) << lastError();
-    setRow(form.StringGrid5, {"1", "2", "3", "4", "5", "6"});
-    setRow(form.StringGrid6, {"1", "2", "3", "4", "5", "6"});
-    setRow(form.StringGrid7, {"1", "2", "3", "4", "5", "6"});
+    setRow(form.roofCoefficientRow, {"1", "2", "3", "4", "5", "6"});
+    setRow(form.upperBoundRow, {"1", "2", "3", "4", "5", "6"});
+    setRow(form.lowerBoundRow, {"1", "2", "3", "4", "5", "6"});
 
     EXPECT_FALSE(automatic());
     EXPECT_NE(lastError().find("roof single 0 cpe10-min.xls"), std::string::npos) << lastError();
-    EXPECT_EQ(row(form.StringGrid5), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid6), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid7), kEmptyRow);
-    EXPECT_EQ(form.StringGrid4.cell(0, 0),
+    EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
+    EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
+    EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0),
               "Едноскатен покрив θ=0°, cpe,10 - мин. и макс. стойности");
 }
 
 TEST_F(Interpolation, AutomaticWithAPitchThatIsNoNumber) {
-    form.Edit4.setText("18°");
-    setRow(form.StringGrid5, {"1", "2", "3", "4", "5", "6"});
+    form.roofPitch.setText("18°");
+    setRow(form.roofCoefficientRow, {"1", "2", "3", "4", "5", "6"});
     EXPECT_FALSE(automatic());
     EXPECT_EQ(lastError(), "'18°' is not a valid floating point value");
-    EXPECT_EQ(row(form.StringGrid5), kEmptyRow);
+    EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
     // The variant was loaded before the pitch was read.
-    EXPECT_EQ(form.StringGrid4.cell(0, 0), "Двускатен покрив θ=0°, cpe,10 - мин. стойности");
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0),
+              "Двускатен покрив θ=0°, cpe,10 - мин. стойности");
 }
 
 TEST_F(Interpolation, ManualComputesEveryCellTheSchemeUses) {
@@ -401,10 +404,10 @@ TEST_F(Interpolation, ManualComputesEveryCellTheSchemeUses) {
         if (c.button != 0) {
             ASSERT_TRUE(selectScheme(c.button)) << lastError();
         }
-        form.Edit4.setText(c.alpha);
+        form.roofPitch.setText(c.alpha);
         pickBounds(c.lower, c.upper);
         ASSERT_TRUE(manual()) << lastError();
-        EXPECT_EQ(row(form.StringGrid5), c.result);
+        EXPECT_EQ(row(form.roofCoefficientRow), c.result);
     }
 }
 
@@ -421,11 +424,11 @@ TEST_F(Interpolation, ManualKeepsTheZeroRuleForCellsTheSchemeDoesNotUse) {
         {"0", "0", "kept"},
     };
     for (const auto& c : cases) {
-        setRow(form.StringGrid6, {"30", "1", "1", "1", c.upper4, "0"});
-        setRow(form.StringGrid7, {"15", "1", "1", "1", c.lower4, "0"});
-        setRow(form.StringGrid5, {"", "", "", "", "kept", "kept"});
+        setRow(form.upperBoundRow, {"30", "1", "1", "1", c.upper4, "0"});
+        setRow(form.lowerBoundRow, {"15", "1", "1", "1", c.lower4, "0"});
+        setRow(form.roofCoefficientRow, {"", "", "", "", "kept", "kept"});
         ASSERT_TRUE(manual()) << lastError();
-        EXPECT_EQ(row(form.StringGrid5), (Texts{"18", "1", "1", "1", c.cell4, "kept"}))
+        EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "1", "1", "1", c.cell4, "kept"}))
             << c.upper4 << " / " << c.lower4;
     }
 }
@@ -455,56 +458,56 @@ TEST_F(Interpolation, ManualConversionErrorsKeepWhatWasWritten) {
          {"18", "1", "1", "old", "old", "old"}},
     };
     for (const auto& c : cases) {
-        form.Edit4.setText(c.alpha);
-        setRow(form.StringGrid6, c.upper);
-        setRow(form.StringGrid7, c.lower);
-        setRow(form.StringGrid5, Texts(6, "old"));
+        form.roofPitch.setText(c.alpha);
+        setRow(form.upperBoundRow, c.upper);
+        setRow(form.lowerBoundRow, c.lower);
+        setRow(form.roofCoefficientRow, Texts(6, "old"));
         EXPECT_FALSE(manual());
         EXPECT_EQ(lastError(), c.message);
-        EXPECT_EQ(row(form.StringGrid5), c.result) << c.message;
+        EXPECT_EQ(row(form.roofCoefficientRow), c.result) << c.message;
     }
 }
 
 TEST_F(Interpolation, BoundPicksEmptyTheRowAndFillOneBound) {
-    setRow(form.StringGrid5, {"18", "1", "2", "3", "4", "5"});
-    setRow(form.StringGrid6, {"u", "u", "u", "u", "u", "u"});
+    setRow(form.roofCoefficientRow, {"18", "1", "2", "3", "4", "5"});
+    setRow(form.upperBoundRow, {"u", "u", "u", "u", "u", "u"});
     currentTableRow("-5° макс");
-    ASSERT_TRUE(click(&TForm1::N2Click));
-    EXPECT_EQ(row(form.StringGrid5), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid7), (Texts{"-5", "-2.3", "-1.2", "-0.8", "0.2", "0.2"}));
-    EXPECT_EQ(row(form.StringGrid6), Texts(6, "u"));
+    ASSERT_TRUE(click(&MainWindowModel::chooseLowerBound));
+    EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
+    EXPECT_EQ(row(form.lowerBoundRow), (Texts{"-5", "-2.3", "-1.2", "-0.8", "0.2", "0.2"}));
+    EXPECT_EQ(row(form.upperBoundRow), Texts(6, "u"));
 
     // Any row can be picked, a heading row too.
-    form.StringGrid4.setRow(1);
-    setRow(form.StringGrid5, {"18", "1", "2", "3", "4", "5"});
-    ASSERT_TRUE(click(&TForm1::N1Click));
-    EXPECT_EQ(row(form.StringGrid5), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid6), (Texts{"α [°]", "F", "G", "H", "I", "J"}));
-    EXPECT_EQ(row(form.StringGrid7), (Texts{"-5", "-2.3", "-1.2", "-0.8", "0.2", "0.2"}));
+    form.roofCoefficientTable.setRow(1);
+    setRow(form.roofCoefficientRow, {"18", "1", "2", "3", "4", "5"});
+    ASSERT_TRUE(click(&MainWindowModel::chooseUpperBound));
+    EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
+    EXPECT_EQ(row(form.upperBoundRow), (Texts{"α [°]", "F", "G", "H", "I", "J"}));
+    EXPECT_EQ(row(form.lowerBoundRow), (Texts{"-5", "-2.3", "-1.2", "-0.8", "0.2", "0.2"}));
 }
 
 TEST_F(Interpolation, FlatRoofPickTakesOneRowWithoutPitch) {
     ASSERT_TRUE(selectScheme(1));
-    setRow(form.StringGrid5, {"18", "1", "2", "3", "4", "5"});
-    setRow(form.StringGrid6, Texts(6, "u"));
+    setRow(form.roofCoefficientRow, {"18", "1", "2", "3", "4", "5"});
+    setRow(form.upperBoundRow, Texts(6, "u"));
     currentTableRow("Остри ръбове, I=-0.2");
-    ASSERT_TRUE(click(&TForm1::N4Click));
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"", "-1.8", "-1.2", "-0.7", "-0.2", "0"}));
-    EXPECT_EQ(row(form.StringGrid6), Texts(6, "u"));
+    ASSERT_TRUE(click(&MainWindowModel::chooseFlatRoofRow));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"", "-1.8", "-1.2", "-0.7", "-0.2", "0"}));
+    EXPECT_EQ(row(form.upperBoundRow), Texts(6, "u"));
 
-    form.StringGrid4.setRow(1);
-    ASSERT_TRUE(click(&TForm1::N4Click));
-    EXPECT_EQ(row(form.StringGrid5), (Texts{"", "F", "G", "H", "I", "-"}));
+    form.roofCoefficientTable.setRow(1);
+    ASSERT_TRUE(click(&MainWindowModel::chooseFlatRoofRow));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"", "F", "G", "H", "I", "-"}));
 }
 
 TEST_F(Interpolation, ClearEmptiesTheThreeRows) {
     ASSERT_TRUE(automatic()) << lastError();
-    const zarvo::TextGrid table = form.StringGrid4.texts();
-    ASSERT_TRUE(click(&TForm1::Button1Click));
-    EXPECT_EQ(row(form.StringGrid5), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid6), kEmptyRow);
-    EXPECT_EQ(row(form.StringGrid7), kEmptyRow);
-    EXPECT_EQ(form.StringGrid4.texts(), table);
+    const zarvo::TextGrid table = form.roofCoefficientTable.texts();
+    ASSERT_TRUE(click(&MainWindowModel::clearRoofRows));
+    EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
+    EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
+    EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
+    EXPECT_EQ(form.roofCoefficientTable.texts(), table);
 }
 
 } // namespace

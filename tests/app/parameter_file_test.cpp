@@ -1,6 +1,6 @@
 // The parameter file: "Запис на параметри" (AdvToolBarButton17) and
 // "Четене на параметри" (AdvToolBarButton18) through the staging grid
-// SaveStringGrid.
+// parameterStagingGrid.
 #include "save_read_fixture.h"
 
 #include "core/text_grid.h"
@@ -13,8 +13,8 @@
 namespace save_read_test {
 namespace {
 
+using zarvo::MainWindowModel;
 using zarvo::TextGrid;
-using zarvo::TForm1;
 using zarvo::files::readFirstSheet;
 using zarvo::files::test::crosscheck;
 using zarvo::files::test::expectSheet;
@@ -39,32 +39,34 @@ class ParameterFile : public SaveReadTest {
 protected:
     // The twelve texts in the order of the file's rows.
     Texts parameterTexts() const {
-        return {form.qb0_Edit.text(),  form.ComboBox1.text(),    form.vb0_Edit.text(),
-                form.z0_Edit.text(),   form.cseason_Edit.text(), form.kr_Edit.text(),
-                form.cdir_Edit.text(), form.h_Edit.text(),       form.d_Edit.text(),
-                form.b_Edit.text(),    form.CityLabel.text(),    form.Edit4.text()};
+        return {form.qb0Field.text(),     form.terrainCategoryChoice.text(),
+                form.vb0Field.text(),     form.z0Field.text(),
+                form.cseasonField.text(), form.krField.text(),
+                form.cdirField.text(),    form.hField.text(),
+                form.dField.text(),       form.bField.text(),
+                form.townLabel.text(),    form.roofPitch.text()};
     }
     void type(const Texts& texts) {
-        form.qb0_Edit.setText(texts[0]);
-        form.ComboBox1.setText(texts[1]);
-        form.vb0_Edit.setText(texts[2]);
-        form.z0_Edit.setText(texts[3]);
-        form.cseason_Edit.setText(texts[4]);
-        form.kr_Edit.setText(texts[5]);
-        form.cdir_Edit.setText(texts[6]);
-        form.h_Edit.setText(texts[7]);
-        form.d_Edit.setText(texts[8]);
-        form.b_Edit.setText(texts[9]);
-        form.CityLabel.setText(texts[10]);
-        form.Edit4.setText(texts[11]);
+        form.qb0Field.setText(texts[0]);
+        form.terrainCategoryChoice.setText(texts[1]);
+        form.vb0Field.setText(texts[2]);
+        form.z0Field.setText(texts[3]);
+        form.cseasonField.setText(texts[4]);
+        form.krField.setText(texts[5]);
+        form.cdirField.setText(texts[6]);
+        form.hField.setText(texts[7]);
+        form.dField.setText(texts[8]);
+        form.bField.setText(texts[9]);
+        form.townLabel.setText(texts[10]);
+        form.roofPitch.setText(texts[11]);
     }
     bool save(const fs::path& file, const std::vector<std::string>& more = {}) {
         std::vector<std::string> answers{file.string()};
         answers.insert(answers.end(), more.begin(), more.end());
-        return click(&TForm1::AdvToolBarButton17Click, answers);
+        return click(&MainWindowModel::saveParameters, answers);
     }
     bool read(const fs::path& file) {
-        return click(&TForm1::AdvToolBarButton18Click, {file.string()});
+        return click(&MainWindowModel::readParameters, {file.string()});
     }
     // Everything a read may change.
     struct Snapshot {
@@ -75,8 +77,8 @@ protected:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const {
-        return {parameterTexts(), form.ComboBox1.index(), form.zmin_Edit.text(),
-                form.SaveStringGrid.texts()};
+        return {parameterTexts(), form.terrainCategoryChoice.index(), form.zminField.text(),
+                form.parameterStagingGrid.texts()};
     }
 };
 
@@ -99,16 +101,16 @@ TEST_F(ParameterFile, SaveThenReadUnderAnotherSchemeRestoresTheTwelveTexts) {
     // Everything changes, the duopitch canopy is selected, zmin holds a
     // value of no category.
     type(Texts(12, "1"));
-    ASSERT_TRUE(click(&TForm1::AdvToolBarButton9Click)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::selectScheme9)) << lastError();
     ASSERT_EQ(form.schemeIndex, 8);
-    form.zmin_Edit.setText("17");
+    form.zminField.setText("17");
 
     ASSERT_TRUE(read(file)) << lastError();
     EXPECT_EQ(parameterTexts(), kTyped);
     // The category text selects its item, but its z0, kr and zmin are not
     // written: the file's z0 and kr stand, zmin keeps its value.
-    EXPECT_EQ(form.ComboBox1.index(), 2);
-    EXPECT_EQ(form.zmin_Edit.text(), "17");
+    EXPECT_EQ(form.terrainCategoryChoice.index(), 2);
+    EXPECT_EQ(form.zminField.text(), "17");
     EXPECT_EQ(form.schemeIndex, 8);
     EXPECT_EQ(prompts.failureCount(), 0);
 
@@ -119,8 +121,8 @@ TEST_F(ParameterFile, SaveThenReadUnderAnotherSchemeRestoresTheTwelveTexts) {
 }
 
 TEST_F(ParameterFile, DialogsAsTheWindowAsksForThem) {
-    ASSERT_TRUE(click(&TForm1::AdvToolBarButton17Click, {"cancel"}));
-    ASSERT_TRUE(click(&TForm1::AdvToolBarButton18Click, {"cancel"}));
+    ASSERT_TRUE(click(&MainWindowModel::saveParameters, {"cancel"}));
+    ASSERT_TRUE(click(&MainWindowModel::readParameters, {"cancel"}));
     ASSERT_EQ(prompts.dialogs.size(), 2U);
     const zarvo::FileDialogOptions& saving = prompts.dialogs[0];
     EXPECT_EQ(saving.filter, "xls|*.xls");
@@ -136,7 +138,7 @@ class ParameterFileName : public ParameterFile, public testing::WithParamInterfa
 
 TEST_P(ParameterFileName, TheSelectedSchemeNamesTheFile) {
     ASSERT_TRUE(selectScheme(GetParam().button)) << lastError();
-    ASSERT_TRUE(click(&TForm1::AdvToolBarButton17Click));
+    ASSERT_TRUE(click(&MainWindowModel::saveParameters));
     ASSERT_EQ(prompts.dialogs.size(), 1U);
     EXPECT_EQ(prompts.dialogs[0].fileName, GetParam().fileName);
 }
@@ -156,13 +158,13 @@ INSTANTIATE_TEST_SUITE_P(SchemeButtons, ParameterFileName,
 
 TEST_F(ParameterFile, CancellingEitherDialogWritesAndChangesNothing) {
     type(kTyped);
-    ASSERT_TRUE(click(&TForm1::AdvToolBarButton17Click, {"cancel"}));
+    ASSERT_TRUE(click(&MainWindowModel::saveParameters, {"cancel"}));
     EXPECT_TRUE(folder.entries().empty());
     // The staging grid, which nobody sees, holds the pairs already.
-    EXPECT_EQ(form.SaveStringGrid.cell(1, 10), "Велико Търново");
+    EXPECT_EQ(form.parameterStagingGrid.cell(1, 10), "Велико Търново");
 
     const Snapshot before = snapshot();
-    ASSERT_TRUE(click(&TForm1::AdvToolBarButton18Click, {"cancel"}));
+    ASSERT_TRUE(click(&MainWindowModel::readParameters, {"cancel"}));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(prompts.failureCount(), 0);
 }
@@ -217,9 +219,9 @@ TEST_F(ParameterFile, ExtraCellsAreReadAndWrittenOutAgain) {
 
     ASSERT_TRUE(read(in)) << lastError();
     EXPECT_EQ(parameterTexts(), kTyped);
-    EXPECT_EQ(form.SaveStringGrid.texts(), sheet);
+    EXPECT_EQ(form.parameterStagingGrid.texts(), sheet);
 
-    form.h_Edit.setText("9");
+    form.hField.setText("9");
     const fs::path out = folder / "out.xls";
     ASSERT_TRUE(save(out)) << lastError();
     TextGrid expected = sheet;
@@ -256,10 +258,10 @@ TEST_P(FormulaParameterFile, GivesTheFieldTheFormulasResultAndTheCalculationRuns
     ASSERT_TRUE(read(fs::path(ZARVO_TEST_DATA_DIR) / GetParam())) << lastError();
     EXPECT_EQ(parameterTexts(), (Texts{"0.39", "II", "24.98", "0.3", "0.95", "0.19", "1", "10",
                                        "12.25", "36", "Велико Търново", "15"}));
-    ASSERT_TRUE(click(&TForm1::BitBtn9Click)) << lastError();
-    ASSERT_TRUE(click(&TForm1::BitBtn4Click)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
     // e = min(2h, b) with h = 10 and b = 36.
-    EXPECT_EQ(form.emin_Edit.text(), "20");
+    EXPECT_EQ(form.eField.text(), "20");
 }
 
 INSTANTIATE_TEST_SUITE_P(MadeBySpreadsheets, FormulaParameterFile,
@@ -288,8 +290,8 @@ TEST_P(UnreadableParameterFile, ShowsTheReadersErrorAndChangesNoField) {
     sheet.setCell(4, 30, "extra");
     zarvo::files::writeWorkbook(good, {sheet});
     ASSERT_TRUE(read(good)) << lastError();
-    form.h_Edit.setText("8");
-    form.zmin_Edit.setText("17");
+    form.hField.setText("8");
+    form.zminField.setText("17");
     const Snapshot before = snapshot();
 
     const fs::path bad = folder / "bad.xls";

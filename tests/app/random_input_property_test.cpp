@@ -119,7 +119,7 @@ protected:
     void step(RandomInput& random) {
         // The main window has most of the inputs and handlers.
         const std::vector<Form*>& forms = app_->forms();
-        Form& form = random.chance(0.5) ? app_->mainForm() : *forms[random.below(forms.size())];
+        Form& form = random.chance(0.5) ? app_->mainModel() : *forms[random.below(forms.size())];
         if (random.chance(0.5)) {
             changeSomething(random, form);
             return;

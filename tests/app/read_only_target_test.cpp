@@ -7,7 +7,7 @@
 #include "save_read_fixture.h"
 
 #include "../files/unprivileged_child.h"
-#include "app/windheight_form.h"
+#include "app/wind_profile_window_model.h"
 #include "core/screen_capture.h"
 
 #include <sys/stat.h>
@@ -18,7 +18,7 @@
 namespace save_read_test {
 namespace {
 
-using zarvo::TForm1;
+using zarvo::MainWindowModel;
 using zarvo::files::test::fileBytes;
 using zarvo::files::test::giveToChildUser;
 using zarvo::files::test::runAsUnprivilegedUser;
@@ -49,38 +49,38 @@ void PrintTo(const Writer& writer, std::ostream* os) {
 class ReadOnlyTarget : public SaveReadTest, public testing::WithParamInterface<Writer> {
 public:
     bool saveParameters(const std::vector<std::string>& answers) {
-        return click(&TForm1::AdvToolBarButton17Click, answers);
+        return click(&MainWindowModel::saveParameters, answers);
     }
     bool exportFrameTable(const std::vector<std::string>& answers) {
-        return click(&TForm1::MenuItem1Click, answers);
+        return click(&MainWindowModel::exportFrameTable, answers);
     }
     bool saveProfile(const std::vector<std::string>& answers) {
-        return answered(answers, [this] { profile.Save_BitBtnClick(); });
+        return answered(answers, [this] { profile.save(); });
     }
     bool capture(const std::vector<std::string>& answers) {
-        return click(&TForm1::AdvToolBarButton12Click, answers);
+        return click(&MainWindowModel::captureScreen, answers);
     }
     bool addComparisonSheet(const std::vector<std::string>& answers) {
-        return answered(answers, [this] { frame.Save_BitBtnClick(); });
+        return answered(answers, [this] { frame.save(); });
     }
 
 protected:
     ReadOnlyTarget() {
         form.setScreenCapture(&camera);
-        profile.FormCreate();
-        profile.BitBtn4Click();
+        profile.start();
+        profile.calculate();
         // A "Max" run over zone pressures fills the frame window, whose
         // first cell names the added sheet.
-        form.RadioGroup3.setIndex(0);
-        EXPECT_TRUE(click(&TForm1::RadioGroup3Click)) << lastError();
+        form.internalPressureChoice.setIndex(0);
+        EXPECT_TRUE(click(&MainWindowModel::chooseInternalPressure)) << lastError();
         for (std::size_t row = 1; row <= 10; ++row) {
-            form.StringGrid10.setCell(1, row, "-0.5");
+            form.frameTable.setCell(1, row, "-0.5");
         }
-        EXPECT_TRUE(click(&TForm1::BitBtn5Click)) << lastError();
+        EXPECT_TRUE(click(&MainWindowModel::calculateFrame)) << lastError();
     }
 
     FixedPicture camera;
-    zarvo::TWindHeightForm profile{prompts, form};
+    zarvo::WindProfileWindowModel profile{prompts, form};
 };
 
 TEST_P(ReadOnlyTarget, IsRefusedWithPermissionDeniedAndKeptByteForByte) {

@@ -7,9 +7,9 @@
 #include "../files/unprivileged_child.h"
 #include "../files/writer_test_support.h"
 #include "app/data_folder.h"
-#include "app/frame_form.h"
+#include "app/frame_window_model.h"
 #include "app/ini_settings.h"
-#include "app/main_form.h"
+#include "app/main_window_model.h"
 #include "app/scripted_prompts.h"
 #include "core/prompts.h"
 #include "scheme_window_fixture.h"
@@ -47,13 +47,13 @@ using Kind = zarvo::PromptRecord::Kind;
 
 class SaveReadTest : public ::testing::Test {
 protected:
-    using Handler = void (zarvo::TForm1::*)();
+    using Handler = void (zarvo::MainWindowModel::*)();
 
     SaveReadTest() {
-        form.linkFrameForm(frame);
-        frame.linkMainForm(form);
-        form.FormCreate();
-        frame.FormCreate();
+        form.linkFrameWindow(frame);
+        frame.linkMainWindow(form);
+        form.start();
+        frame.start();
     }
 
     // Runs a handler as a click with the answers queued for its prompts;
@@ -112,8 +112,8 @@ protected:
     zarvo::EmptySettings settings;
     zarvo::DataFolder dataFolder{settings, ZARVO_DATA_DIR};
     DialogRecordingPrompts prompts;
-    zarvo::TForm1 form{prompts, dataFolder};
-    zarvo::TFrameForm frame{prompts};
+    zarvo::MainWindowModel form{prompts, dataFolder};
+    zarvo::FrameWindowModel frame{prompts};
     TempFolder folder;
 };
 

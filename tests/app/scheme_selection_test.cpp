@@ -15,33 +15,33 @@ class SchemeSelection : public SchemeWindowTest {
 protected:
     // Texts in every place a selection may or may not touch.
     void fillEverything() {
-        setRow(form.StringGrid3, kHandEditedWallRow);
-        setRow(form.StringGrid5, {"18", "r1", "r2", "r3", "r4", "r5"});
-        setRow(form.StringGrid6, {"30", "u1", "u2", "u3", "u4", "u5"});
-        setRow(form.StringGrid7, {"15", "l1", "l2", "l3", "l4", "l5"});
+        setRow(form.wallCoefficients, kHandEditedWallRow);
+        setRow(form.roofCoefficientRow, {"18", "r1", "r2", "r3", "r4", "r5"});
+        setRow(form.upperBoundRow, {"30", "u1", "u2", "u3", "u4", "u5"});
+        setRow(form.lowerBoundRow, {"15", "l1", "l2", "l3", "l4", "l5"});
         for (std::size_t r = 1; r <= 10; ++r) {
             for (std::size_t c = 1; c <= 3; ++c) {
-                form.StringGrid10.setCell(c, r, "v");
+                form.frameTable.setCell(c, r, "v");
             }
             for (std::size_t c = 1; c <= 5; ++c) {
-                frame.StringGrid10.setCell(c, r + 1, "w");
+                frame.comparisonTable.setCell(c, r + 1, "w");
             }
         }
-        form.Edit4.setText("27");
-        form.h_Edit.setText("7.5");
+        form.roofPitch.setText("27");
+        form.hField.setText("7.5");
         form.zoneA_Edit.setText("-0.66");
-        form.RadioGroup1.setIndex(1);
-        form.RadioGroup4.setIndex(2);
+        form.coefficientSetChoice.setIndex(1);
+        form.blockageChoice.setIndex(2);
     }
 
     void expectUntouchedBySelection() {
-        EXPECT_EQ(row(form.StringGrid6), (Texts{"30", "u1", "u2", "u3", "u4", "u5"}));
-        EXPECT_EQ(row(form.StringGrid7), (Texts{"15", "l1", "l2", "l3", "l4", "l5"}));
-        EXPECT_EQ(form.Edit4.text(), "27");
-        EXPECT_EQ(form.h_Edit.text(), "7.5");
+        EXPECT_EQ(row(form.upperBoundRow), (Texts{"30", "u1", "u2", "u3", "u4", "u5"}));
+        EXPECT_EQ(row(form.lowerBoundRow), (Texts{"15", "l1", "l2", "l3", "l4", "l5"}));
+        EXPECT_EQ(form.roofPitch.text(), "27");
+        EXPECT_EQ(form.hField.text(), "7.5");
         EXPECT_EQ(form.zoneA_Edit.text(), "-0.66");
-        EXPECT_EQ(form.RadioGroup1.index(), 1);
-        EXPECT_EQ(form.RadioGroup4.index(), 2);
+        EXPECT_EQ(form.coefficientSetChoice.index(), 1);
+        EXPECT_EQ(form.blockageChoice.index(), 2);
     }
 };
 
@@ -91,25 +91,25 @@ TEST_F(SchemeSelection, EachButtonShowsLoadsAndResets) {
         ASSERT_TRUE(selectScheme(c.button)) << lastError();
 
         EXPECT_EQ(form.schemeIndex, c.scheme);
-        EXPECT_EQ(form.Notebook.activePage(), c.roofPage);
-        EXPECT_EQ(form.Notebook1.activePage(), c.facadePage);
-        EXPECT_EQ(form.Edit1.text(), c.caption);
-        EXPECT_EQ(form.StringGrid4.cell(0, 0), c.tableTitle);
-        EXPECT_EQ(form.StringGrid4.rows(), c.tableRows);
-        EXPECT_EQ(form.StringGrid4.cols(), 7u);
-        EXPECT_EQ(form.RadioGroup1.enabled(), c.minMax);
-        EXPECT_EQ(form.RadioGroup4.enabled(), c.blockage);
-        EXPECT_EQ(row(form.StringGrid3), c.wallRow ? kDefaultWallRow : kHandEditedWallRow);
+        EXPECT_EQ(form.roofPages.activePage(), c.roofPage);
+        EXPECT_EQ(form.facadePages.activePage(), c.facadePage);
+        EXPECT_EQ(form.schemeCaption.text(), c.caption);
+        EXPECT_EQ(form.roofCoefficientTable.cell(0, 0), c.tableTitle);
+        EXPECT_EQ(form.roofCoefficientTable.rows(), c.tableRows);
+        EXPECT_EQ(form.roofCoefficientTable.cols(), 7u);
+        EXPECT_EQ(form.coefficientSetChoice.enabled(), c.minMax);
+        EXPECT_EQ(form.blockageChoice.enabled(), c.blockage);
+        EXPECT_EQ(row(form.wallCoefficients), c.wallRow ? kDefaultWallRow : kHandEditedWallRow);
 
-        EXPECT_EQ(row(form.StringGrid5), Texts(6));
-        EXPECT_EQ(column(form.StringGrid10, 0, 0, 10),
+        EXPECT_EQ(row(form.roofCoefficientRow), Texts(6));
+        EXPECT_EQ(column(form.frameTable, 0, 0, 10),
                   (Texts{"Зона", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}));
         for (std::size_t c2 = 1; c2 <= 3; ++c2) {
-            EXPECT_EQ(column(form.StringGrid10, c2, 1, 10), Texts(10)) << "column " << c2;
+            EXPECT_EQ(column(form.frameTable, c2, 1, 10), Texts(10)) << "column " << c2;
         }
-        EXPECT_EQ(row(form.StringGrid10, 0), (Texts{"Зона", "kN/m2", "a[m]", "kN/m"}));
+        EXPECT_EQ(row(form.frameTable, 0), (Texts{"Зона", "kN/m2", "a[m]", "kN/m"}));
         // The frame window is reset even while it is shown.
-        EXPECT_EQ(frame.StringGrid10.texts(), freshComparisonTable());
+        EXPECT_EQ(frame.comparisonTable.texts(), freshComparisonTable());
         EXPECT_TRUE(frame.visible());
         expectUntouchedBySelection();
         EXPECT_TRUE(prompts.records().empty());
@@ -117,18 +117,19 @@ TEST_F(SchemeSelection, EachButtonShowsLoadsAndResets) {
 }
 
 TEST_F(SchemeSelection, TheSameButtonAgainReloadsItsTable) {
-    ASSERT_TRUE(click(&zarvo::TForm1::BitBtn9Click)) << lastError();
-    ASSERT_EQ(form.StringGrid4.cell(0, 0), "Двускатен покрив θ=0°, cpe,10 - мин. стойности");
-    setRow(form.StringGrid3, kHandEditedWallRow);
+    ASSERT_TRUE(click(&zarvo::MainWindowModel::interpolateAutomatically)) << lastError();
+    ASSERT_EQ(form.roofCoefficientTable.cell(0, 0),
+              "Двускатен покрив θ=0°, cpe,10 - мин. стойности");
+    setRow(form.wallCoefficients, kHandEditedWallRow);
 
     ASSERT_TRUE(selectScheme(3));
-    EXPECT_EQ(form.StringGrid4.cell(0, 0),
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0),
               "Двускатен покрив θ=0°, cpe,10 - мин. и макс. стойности");
-    EXPECT_EQ(row(form.StringGrid3), kDefaultWallRow);
-    EXPECT_EQ(row(form.StringGrid5), Texts(6));
+    EXPECT_EQ(row(form.wallCoefficients), kDefaultWallRow);
+    EXPECT_EQ(row(form.roofCoefficientRow), Texts(6));
     // The bounds of the interpolation stay.
-    EXPECT_EQ(form.StringGrid7.cell(0, 0), "15");
-    EXPECT_EQ(form.StringGrid6.cell(0, 0), "30");
+    EXPECT_EQ(form.lowerBoundRow.cell(0, 0), "15");
+    EXPECT_EQ(form.upperBoundRow.cell(0, 0), "30");
 }
 
 TEST_F(SchemeSelection, RadioGroupsKeepTheirItemWhileDisabled) {
@@ -138,26 +139,26 @@ TEST_F(SchemeSelection, RadioGroupsKeepTheirItemWhileDisabled) {
         bool blockageEnabled;
     } steps[] = {{3, true, false}, {1, false, false}, {8, false, true},
                  {5, true, false}, {9, false, true},  {7, false, false}};
-    form.RadioGroup1.setIndex(1);
-    form.RadioGroup4.setIndex(2);
+    form.coefficientSetChoice.setIndex(1);
+    form.blockageChoice.setIndex(2);
     for (const auto& s : steps) {
         ASSERT_TRUE(selectScheme(s.button)) << lastError();
-        EXPECT_EQ(form.RadioGroup1.enabled(), s.minMaxEnabled) << "button " << s.button;
-        EXPECT_EQ(form.RadioGroup4.enabled(), s.blockageEnabled) << "button " << s.button;
-        EXPECT_EQ(form.RadioGroup1.index(), 1) << "button " << s.button;
-        EXPECT_EQ(form.RadioGroup4.index(), 2) << "button " << s.button;
+        EXPECT_EQ(form.coefficientSetChoice.enabled(), s.minMaxEnabled) << "button " << s.button;
+        EXPECT_EQ(form.blockageChoice.enabled(), s.blockageEnabled) << "button " << s.button;
+        EXPECT_EQ(form.coefficientSetChoice.index(), 1) << "button " << s.button;
+        EXPECT_EQ(form.blockageChoice.index(), 2) << "button " << s.button;
     }
 }
 
 TEST_F(SchemeSelection, ACanopyKeepsTheBuildingsWallRow) {
     ASSERT_TRUE(selectScheme(5));
-    setRow(form.StringGrid3, kHandEditedWallRow);
+    setRow(form.wallCoefficients, kHandEditedWallRow);
     for (const int canopy : {8, 9}) {
         ASSERT_TRUE(selectScheme(canopy));
-        EXPECT_EQ(row(form.StringGrid3), kHandEditedWallRow) << "button " << canopy;
+        EXPECT_EQ(row(form.wallCoefficients), kHandEditedWallRow) << "button " << canopy;
     }
     ASSERT_TRUE(selectScheme(2));
-    EXPECT_EQ(row(form.StringGrid3), kDefaultWallRow);
+    EXPECT_EQ(row(form.wallCoefficients), kDefaultWallRow);
 }
 
 TEST_F(SchemeSelection, AMissingCoefficientFileStopsAfterEmptyingTheTables) {
@@ -165,7 +166,7 @@ TEST_F(SchemeSelection, AMissingCoefficientFileStopsAfterEmptyingTheTables) {
     // Scheme 3 from the start-up state (scheme 2), with a data folder that
     // lacks its file.
     fillEverything();
-    frame.StringGrid10.setCell(1, 2, "max run");
+    frame.comparisonTable.setCell(1, 2, "max run");
     useDataFolder(empty.path());
 
     EXPECT_FALSE(selectScheme(4));
@@ -175,20 +176,21 @@ TEST_F(SchemeSelection, AMissingCoefficientFileStopsAfterEmptyingTheTables) {
     EXPECT_NE(lastError().find("roof angle 90 cpe10.xls"), std::string::npos) << lastError();
     // Steps 1 to 3 are done.
     EXPECT_EQ(dataFolder.current(), empty.path());
-    EXPECT_EQ(form.Notebook.activePage(), "4-W90");
-    EXPECT_EQ(form.Notebook1.activePage(), "Fasade90");
-    for (std::size_t r = 0; r < form.StringGrid4.rows(); ++r) {
-        EXPECT_EQ(row(form.StringGrid4, r), Texts(form.StringGrid4.cols())) << "row " << r;
+    EXPECT_EQ(form.roofPages.activePage(), "4-W90");
+    EXPECT_EQ(form.facadePages.activePage(), "Fasade90");
+    for (std::size_t r = 0; r < form.roofCoefficientTable.rows(); ++r) {
+        EXPECT_EQ(row(form.roofCoefficientTable, r), Texts(form.roofCoefficientTable.cols()))
+            << "row " << r;
     }
-    EXPECT_EQ(row(form.StringGrid5), Texts(6));
+    EXPECT_EQ(row(form.roofCoefficientRow), Texts(6));
     // The rest keeps the previous scheme.
     EXPECT_EQ(form.schemeIndex, 2);
-    EXPECT_EQ(form.Edit1.text(), "Избрана схема - Двускатен покрив 0 градуса");
-    EXPECT_FALSE(form.RadioGroup1.enabled());
-    EXPECT_FALSE(form.RadioGroup4.enabled());
-    EXPECT_EQ(row(form.StringGrid3), kHandEditedWallRow);
-    EXPECT_EQ(column(form.StringGrid10, 1, 1, 10), Texts(10, "v"));
-    EXPECT_EQ(frame.StringGrid10.cell(1, 2), "max run");
+    EXPECT_EQ(form.schemeCaption.text(), "Избрана схема - Двускатен покрив 0 градуса");
+    EXPECT_FALSE(form.coefficientSetChoice.enabled());
+    EXPECT_FALSE(form.blockageChoice.enabled());
+    EXPECT_EQ(row(form.wallCoefficients), kHandEditedWallRow);
+    EXPECT_EQ(column(form.frameTable, 1, 1, 10), Texts(10, "v"));
+    EXPECT_EQ(frame.comparisonTable.cell(1, 2), "max run");
     expectUntouchedBySelection();
 }
 
@@ -201,7 +203,7 @@ TEST_F(SchemeSelection, TablesComeFromTheFolderNamedByZarvoPath) {
     // Start-up's setting does not count for the scheme buttons.
     settings.values["ZarvoP"] = own.path().string();
     ASSERT_TRUE(selectScheme(1)) << lastError();
-    EXPECT_EQ(form.StringGrid4.cell(0, 0), "Плосък покрив, cpe,10");
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0), "Плосък покрив, cpe,10");
 
     // A setting naming no folder leaves the data folder as it was.
     useDataFolder(own.path() / "missing");
@@ -210,9 +212,10 @@ TEST_F(SchemeSelection, TablesComeFromTheFolderNamedByZarvoPath) {
 
     useDataFolder(own.path());
     ASSERT_TRUE(selectScheme(1)) << lastError();
-    EXPECT_EQ(form.StringGrid4.cell(0, 0), "own flat table");
-    EXPECT_EQ(form.StringGrid4.rows(), 4u);
-    EXPECT_EQ(row(form.StringGrid4, 2), (Texts{"edge", "0", "-1.5", "-1", "-0.5", "0.1", "0"}));
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0), "own flat table");
+    EXPECT_EQ(form.roofCoefficientTable.rows(), 4u);
+    EXPECT_EQ(row(form.roofCoefficientTable, 2),
+              (Texts{"edge", "0", "-1.5", "-1", "-0.5", "0.1", "0"}));
 }
 
 } // namespace

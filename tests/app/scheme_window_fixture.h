@@ -5,8 +5,8 @@
 #pragma once
 
 #include "app/data_folder.h"
-#include "app/frame_form.h"
-#include "app/main_form.h"
+#include "app/frame_window_model.h"
+#include "app/main_window_model.h"
 #include "app/scripted_prompts.h"
 #include "core/prompts.h"
 #include "core/text_grid.h"
@@ -27,16 +27,16 @@
 
 namespace scheme_window_test {
 
-using Handler = void (zarvo::TForm1::*)();
+using Handler = void (zarvo::MainWindowModel::*)();
 using Texts = std::vector<std::string>;
 
 // The nine scheme buttons, AdvToolBarButton1 first.
 inline constexpr std::array<Handler, 9> kSchemeButtons{
-    &zarvo::TForm1::AdvToolBarButton1Click, &zarvo::TForm1::AdvToolBarButton2Click,
-    &zarvo::TForm1::AdvToolBarButton3Click, &zarvo::TForm1::AdvToolBarButton4Click,
-    &zarvo::TForm1::AdvToolBarButton5Click, &zarvo::TForm1::AdvToolBarButton6Click,
-    &zarvo::TForm1::AdvToolBarButton7Click, &zarvo::TForm1::AdvToolBarButton8Click,
-    &zarvo::TForm1::AdvToolBarButton9Click};
+    &zarvo::MainWindowModel::selectScheme1, &zarvo::MainWindowModel::selectScheme2,
+    &zarvo::MainWindowModel::selectScheme3, &zarvo::MainWindowModel::selectScheme4,
+    &zarvo::MainWindowModel::selectScheme5, &zarvo::MainWindowModel::selectScheme6,
+    &zarvo::MainWindowModel::selectScheme7, &zarvo::MainWindowModel::selectScheme8,
+    &zarvo::MainWindowModel::selectScheme9};
 
 inline Handler schemeButton(int button) {
     return kSchemeButtons.at(static_cast<std::size_t>(button - 1));
@@ -111,10 +111,10 @@ inline void setRow(zarvo::Grid& grid, const Texts& texts, std::size_t r = 0) {
 class SchemeWindowTest : public ::testing::Test {
 protected:
     SchemeWindowTest() {
-        form.linkFrameForm(frame);
-        frame.linkMainForm(form);
-        form.FormCreate();
-        frame.FormCreate();
+        form.linkFrameWindow(frame);
+        frame.linkMainWindow(form);
+        form.start();
+        frame.start();
     }
 
     // Runs a handler of the main window as a click; false when it failed
@@ -133,11 +133,11 @@ protected:
         return "(no error)";
     }
 
-    // Makes the table row labelled `label` the current row of StringGrid4.
+    // Makes the table row labelled `label` the current row of roofCoefficientTable.
     void currentTableRow(std::string_view label) {
-        for (std::size_t r = 0; r < form.StringGrid4.rows(); ++r) {
-            if (form.StringGrid4.cell(0, r) == label) {
-                form.StringGrid4.setRow(r);
+        for (std::size_t r = 0; r < form.roofCoefficientTable.rows(); ++r) {
+            if (form.roofCoefficientTable.cell(0, r) == label) {
+                form.roofCoefficientTable.setRow(r);
                 return;
             }
         }
@@ -152,16 +152,16 @@ protected:
     MapSettings settings;
     zarvo::DataFolder dataFolder{settings, ZARVO_DATA_DIR};
     zarvo::ScriptedPrompts prompts;
-    zarvo::TForm1 form{prompts, dataFolder};
-    zarvo::TFrameForm frame{prompts};
+    zarvo::MainWindowModel form{prompts, dataFolder};
+    zarvo::FrameWindowModel frame{prompts};
 };
 
 // The frame window's table as its creation writes it.
 inline zarvo::TextGrid freshComparisonTable() {
     zarvo::ScriptedPrompts prompts;
-    zarvo::TFrameForm fresh(prompts);
-    fresh.FormCreate();
-    return fresh.StringGrid10.texts();
+    zarvo::FrameWindowModel fresh(prompts);
+    fresh.start();
+    return fresh.comparisonTable.texts();
 }
 
 } // namespace scheme_window_test

@@ -86,7 +86,7 @@ protected:
 
     zarvo::ScriptedPrompts prompts;
     std::unique_ptr<zarvo::Application> app;
-    zarvo::TForm1& main = app->mainForm();
+    zarvo::MainWindowModel& main = app->mainModel();
     // Every show of a window since start-up, with its mode.
     std::vector<std::pair<std::string, zarvo::ShowMode>> shown;
 };

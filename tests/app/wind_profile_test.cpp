@@ -3,7 +3,7 @@
 // "Exit?", and the inputs for which the profile is undefined.
 #include "side_windows_fixture.h"
 
-#include "app/windheight_form.h"
+#include "app/wind_profile_window_model.h"
 
 #include <cmath>
 
@@ -22,8 +22,8 @@ protected:
     // The grid's texts of columns 1-5 in every row.
     std::vector<Texts> values() const {
         std::vector<Texts> all;
-        for (std::size_t r = 0; r < profile.StringGrid.rows(); ++r) {
-            Texts texts = row(profile.StringGrid, r);
+        for (std::size_t r = 0; r < profile.profileTable.rows(); ++r) {
+            Texts texts = row(profile.profileTable, r);
             texts.erase(texts.begin());
             all.push_back(texts);
         }
@@ -36,97 +36,97 @@ protected:
         }
     }
 
-    zarvo::TWindHeightForm& profile = app->windHeightForm();
+    zarvo::WindProfileWindowModel& profile = app->windProfileModel();
 };
 
 TEST_F(WindProfileWindow, CreationWritesTheHeightsAndCopiesTheMainWindow) {
     for (std::size_t r = 0; r < 76; ++r) {
-        EXPECT_EQ(profile.StringGrid.cell(0, r), std::to_string(150 - 2 * static_cast<int>(r)));
-        EXPECT_EQ(profile.StringGrid.cell(5, r), "");
+        EXPECT_EQ(profile.profileTable.cell(0, r), std::to_string(150 - 2 * static_cast<int>(r)));
+        EXPECT_EQ(profile.profileTable.cell(5, r), "");
     }
-    EXPECT_EQ(profile.qb0_Edit.text(), "0.43");
-    EXPECT_EQ(profile.z0_Edit.text(), "1");
-    EXPECT_EQ(profile.ComboBox1.index(), 4);
-    EXPECT_FALSE(profile.kr_Edit.enabled());
+    EXPECT_EQ(profile.qb0Field.text(), "0.43");
+    EXPECT_EQ(profile.z0Field.text(), "1");
+    EXPECT_EQ(profile.terrainCategoryChoice.index(), 4);
+    EXPECT_FALSE(profile.krField.enabled());
     EXPECT_FALSE(profile.visible());
 }
 
 TEST_F(WindProfileWindow, OpeningCopiesTheInputsTheIndexAndTheTown) {
-    main.ComboBox1.setIndex(3);
+    main.terrainCategoryChoice.setIndex(3);
     ASSERT_TRUE(click("TForm1", "ComboBox1Change"));
     // Hand edits after the choice arrive as they are.
-    main.z0_Edit.setText("0.25");
-    main.zmin_Edit.setText("4.5");
-    main.qb0_Edit.setText("0.6");
-    main.vb0_Edit.setText("30.98");
-    main.cdir_Edit.setText("0.9");
-    main.cseason_Edit.setText("0.8");
-    main.CityLabel.setText("Варна");
+    main.z0Field.setText("0.25");
+    main.zminField.setText("4.5");
+    main.qb0Field.setText("0.6");
+    main.vb0Field.setText("30.98");
+    main.cdirField.setText("0.9");
+    main.cseasonField.setText("0.8");
+    main.townLabel.setText("Варна");
     ASSERT_TRUE(click("TForm1", "AdvToolBarButton19Click"));
 
-    EXPECT_EQ((Texts{profile.qb0_Edit.text(), profile.vb0_Edit.text(), profile.cdir_Edit.text(),
-                     profile.cseason_Edit.text(), profile.z0_Edit.text(), profile.kr_Edit.text(),
-                     profile.zmin_Edit.text(), profile.CityLabel.text()}),
+    EXPECT_EQ((Texts{profile.qb0Field.text(), profile.vb0Field.text(), profile.cdirField.text(),
+                     profile.cseasonField.text(), profile.z0Field.text(), profile.krField.text(),
+                     profile.zminField.text(), profile.townLabel.text()}),
               (Texts{"0.6", "30.98", "0.9", "0.8", "0.25", "0.2154", "4.5", "Варна"}));
-    EXPECT_EQ(profile.ComboBox1.index(), 3);
-    EXPECT_EQ(profile.ComboBox1.text(), "III");
+    EXPECT_EQ(profile.terrainCategoryChoice.index(), 3);
+    EXPECT_EQ(profile.terrainCategoryChoice.text(), "III");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0],
               (std::pair<std::string, zarvo::ShowMode>{"TWindHeightForm", zarvo::ShowMode::Modal}));
 
     // No category picked in the main window: item -1, no text shown.
-    main.ComboBox1.setText("IV?");
+    main.terrainCategoryChoice.setText("IV?");
     ASSERT_TRUE(click("TForm1", "AdvToolBarButton19Click"));
-    EXPECT_EQ(profile.ComboBox1.index(), -1);
-    EXPECT_EQ(profile.ComboBox1.text(), "");
+    EXPECT_EQ(profile.terrainCategoryChoice.index(), -1);
+    EXPECT_EQ(profile.terrainCategoryChoice.text(), "");
     ASSERT_TRUE(click("TWindHeightForm", "ComboBox1Change"));
-    EXPECT_EQ(profile.z0_Edit.text(), "0.25");
+    EXPECT_EQ(profile.z0Field.text(), "0.25");
 }
 
 TEST_F(WindProfileWindow, ItsCategorySelectorLeavesTheMainWindowAlone) {
-    profile.ComboBox1.setIndex(2);
+    profile.terrainCategoryChoice.setIndex(2);
     ASSERT_TRUE(click("TWindHeightForm", "ComboBox1Change"));
-    EXPECT_EQ((Texts{profile.z0_Edit.text(), profile.kr_Edit.text(), profile.zmin_Edit.text()}),
+    EXPECT_EQ((Texts{profile.z0Field.text(), profile.krField.text(), profile.zminField.text()}),
               (Texts{"0.05", "0.1900", "2"}));
-    EXPECT_EQ((Texts{main.z0_Edit.text(), main.kr_Edit.text(), main.zmin_Edit.text()}),
+    EXPECT_EQ((Texts{main.z0Field.text(), main.krField.text(), main.zminField.text()}),
               (Texts{"1", "0.2343", "10"}));
-    EXPECT_EQ(main.ComboBox1.index(), 4);
+    EXPECT_EQ(main.terrainCategoryChoice.index(), 4);
 }
 
 TEST_F(WindProfileWindow, WorkedExampleFillsTheGridAndTheRedLine) {
-    profile.vb0_Edit.setText("99");
+    profile.vb0Field.setText("99");
     ASSERT_TRUE(calculate());
-    EXPECT_EQ(profile.vb0_Edit.text(), "26.23");
-    EXPECT_EQ(row(profile.StringGrid, 0), kRow150);
+    EXPECT_EQ(profile.vb0Field.text(), "26.23");
+    EXPECT_EQ(row(profile.profileTable, 0), kRow150);
     for (std::size_t r = 70; r < 76; ++r) {
         Texts expected = kAtTen;
         expected.insert(expected.begin(), std::to_string(150 - 2 * static_cast<int>(r)));
-        EXPECT_EQ(row(profile.StringGrid, r), expected) << "row " << r;
+        EXPECT_EQ(row(profile.profileTable, r), expected) << "row " << r;
     }
-    EXPECT_EQ(profile.StringGrid.cell(1, 69), "0.582"); // 12 m, above zmin
+    EXPECT_EQ(profile.profileTable.cell(1, 69), "0.582"); // 12 m, above zmin
 
-    const Points& line = profile.Series1.points();
+    const Points& line = profile.profileSeries.points();
     ASSERT_EQ(line.size(), 76u);
     EXPECT_EQ(line.front(), (std::pair<double, double>{1.422, 150}));
     // The rows at and below zmin share the point at 10 m.
     for (std::size_t r = 70; r < 76; ++r) {
         EXPECT_EQ(line[r], (std::pair<double, double>{0.504, 10}));
     }
-    EXPECT_TRUE(profile.Series3.points().empty());
-    EXPECT_TRUE(profile.Series2.points().empty());
+    EXPECT_TRUE(profile.comparisonSeries.points().empty());
+    EXPECT_TRUE(profile.pickedHeightsSeries.points().empty());
     EXPECT_TRUE(prompts.records().empty());
 }
 
 TEST_F(WindProfileWindow, BelowAFractionalZminTheIntegerPartIsUsed) {
-    profile.zmin_Edit.setText("2.5");
+    profile.zminField.setText("2.5");
     ASSERT_TRUE(calculate());
-    EXPECT_EQ(row(profile.StringGrid, 74),
+    EXPECT_EQ(row(profile.profileTable, 74),
               (Texts{"2", "0.162", "1.443", "0.43", "0.291", "0.125"}));
-    EXPECT_EQ(row(profile.StringGrid, 75),
+    EXPECT_EQ(row(profile.profileTable, 75),
               (Texts{"0", "0.162", "1.443", "0.43", "0.291", "0.125"}));
-    EXPECT_EQ(row(profile.StringGrid, 73),
+    EXPECT_EQ(row(profile.profileTable, 73),
               (Texts{"4", "0.325", "0.721", "0.43", "0.639", "0.275"}));
-    const Points& line = profile.Series1.points();
+    const Points& line = profile.profileSeries.points();
     EXPECT_EQ(line[73], (std::pair<double, double>{0.275, 4}));
     EXPECT_EQ(line[74], (std::pair<double, double>{0.125, 2}));
     EXPECT_EQ(line[75], (std::pair<double, double>{0.125, 2}));
@@ -134,60 +134,61 @@ TEST_F(WindProfileWindow, BelowAFractionalZminTheIntegerPartIsUsed) {
 
 TEST_F(WindProfileWindow, TheCheckBoxDrawsTheComparisonOverThePreviousLine) {
     ASSERT_TRUE(calculate());
-    const Points red = profile.Series1.points();
+    const Points red = profile.profileSeries.points();
 
-    profile.CheckBox1.setChecked(true);
-    profile.qb0_Edit.setText("0.6");
+    profile.comparisonChoice.setChecked(true);
+    profile.qb0Field.setText("0.6");
     ASSERT_TRUE(calculate());
-    EXPECT_EQ(profile.Series1.points(), red);
-    ASSERT_EQ(profile.Series3.points().size(), 76u);
-    EXPECT_EQ(profile.Series3.points().front().first, std::stod(profile.StringGrid.cell(5, 0)));
-    EXPECT_NE(profile.Series3.points().front(), red.front());
-    const Points blue = profile.Series3.points();
+    EXPECT_EQ(profile.profileSeries.points(), red);
+    ASSERT_EQ(profile.comparisonSeries.points().size(), 76u);
+    EXPECT_EQ(profile.comparisonSeries.points().front().first,
+              std::stod(profile.profileTable.cell(5, 0)));
+    EXPECT_NE(profile.comparisonSeries.points().front(), red.front());
+    const Points blue = profile.comparisonSeries.points();
 
     // Unchecked: the red line is replaced, the blue one stays.
-    profile.CheckBox1.setChecked(false);
-    profile.qb0_Edit.setText("0.8");
+    profile.comparisonChoice.setChecked(false);
+    profile.qb0Field.setText("0.8");
     ASSERT_TRUE(calculate());
-    EXPECT_EQ(profile.Series3.points(), blue);
-    ASSERT_EQ(profile.Series1.points().size(), 76u);
-    EXPECT_NE(profile.Series1.points().front(), red.front());
+    EXPECT_EQ(profile.comparisonSeries.points(), blue);
+    ASSERT_EQ(profile.profileSeries.points().size(), 76u);
+    EXPECT_NE(profile.profileSeries.points().front(), red.front());
 }
 
 TEST_F(WindProfileWindow, MarkersAccumulateAndTheNextCalculationRemovesThem) {
     ASSERT_TRUE(calculate());
     // The row of 4 m, below zmin 10: height 4 with the pressure of 10 m.
-    profile.StringGrid.setRow(73);
+    profile.profileTable.setRow(73);
     ASSERT_TRUE(click("TWindHeightForm", "StringGridClick"));
-    profile.StringGrid.setRow(0);
+    profile.profileTable.setRow(0);
     ASSERT_TRUE(click("TWindHeightForm", "StringGridClick"));
-    EXPECT_EQ(profile.Series2.points(), (Points{{0.504, 4}, {1.422, 150}}));
+    EXPECT_EQ(profile.pickedHeightsSeries.points(), (Points{{0.504, 4}, {1.422, 150}}));
 
     ASSERT_TRUE(calculate());
-    EXPECT_TRUE(profile.Series2.points().empty());
+    EXPECT_TRUE(profile.pickedHeightsSeries.points().empty());
 }
 
 TEST_F(WindProfileWindow, AMarkerBeforeTheFirstCalculationIsAConversionError) {
-    profile.StringGrid.setRow(10);
+    profile.profileTable.setRow(10);
     EXPECT_FALSE(click("TWindHeightForm", "StringGridClick"));
     EXPECT_EQ(lastError(), "'' is not a valid floating point value");
-    EXPECT_TRUE(profile.Series2.points().empty());
+    EXPECT_TRUE(profile.pickedHeightsSeries.points().empty());
 }
 
 TEST_F(WindProfileWindow, ClearingEmptiesTheChartButNotTheGrid) {
     ASSERT_TRUE(calculate());
-    profile.CheckBox1.setChecked(true);
+    profile.comparisonChoice.setChecked(true);
     ASSERT_TRUE(calculate());
-    profile.StringGrid.setRow(5);
+    profile.profileTable.setRow(5);
     ASSERT_TRUE(click("TWindHeightForm", "StringGridClick"));
     const std::vector<Texts> grid = values();
 
     ASSERT_TRUE(click("TWindHeightForm", "BitBtn7Click"));
-    EXPECT_TRUE(profile.Series1.points().empty());
-    EXPECT_TRUE(profile.Series2.points().empty());
-    EXPECT_TRUE(profile.Series3.points().empty());
+    EXPECT_TRUE(profile.profileSeries.points().empty());
+    EXPECT_TRUE(profile.pickedHeightsSeries.points().empty());
+    EXPECT_TRUE(profile.comparisonSeries.points().empty());
     EXPECT_EQ(values(), grid);
-    EXPECT_EQ(row(profile.StringGrid, 0), kRow150);
+    EXPECT_EQ(row(profile.profileTable, 0), kRow150);
 }
 
 TEST_F(WindProfileWindow, ExitAsksAndOnlyYesCloses) {
@@ -209,17 +210,17 @@ TEST_F(WindProfileWindow, ExitAsksAndOnlyYesCloses) {
 
 TEST_F(WindProfileWindow, ANonNumberStopsAfterTheLineAndVb0) {
     ASSERT_TRUE(calculate());
-    profile.StringGrid.setRow(3);
+    profile.profileTable.setRow(3);
     ASSERT_TRUE(click("TWindHeightForm", "StringGridClick"));
     const std::vector<Texts> grid = values();
 
-    profile.qb0_Edit.setText("0.6");
-    profile.cseason_Edit.setText("1,0");
+    profile.qb0Field.setText("0.6");
+    profile.cseasonField.setText("1,0");
     EXPECT_FALSE(calculate());
     EXPECT_EQ(lastError(), "'1,0' is not a valid floating point value");
-    EXPECT_TRUE(profile.Series1.points().empty());
-    EXPECT_TRUE(profile.Series2.points().empty());
-    EXPECT_EQ(profile.vb0_Edit.text(), "30.98");
+    EXPECT_TRUE(profile.profileSeries.points().empty());
+    EXPECT_TRUE(profile.pickedHeightsSeries.points().empty());
+    EXPECT_EQ(profile.vb0Field.text(), "30.98");
     EXPECT_EQ(values(), grid);
 }
 
@@ -242,22 +243,22 @@ class UndefinedProfile : public WindProfileWindow,
 TEST_P(UndefinedProfile, StopsWithTheFloatingPointErrorAndNoNewValues) {
     ASSERT_TRUE(calculate());
     const std::vector<Texts> grid = values();
-    const Points red = profile.Series1.points();
-    profile.CheckBox1.setChecked(true);
+    const Points red = profile.profileSeries.points();
+    profile.comparisonChoice.setChecked(true);
     ASSERT_TRUE(calculate());
-    profile.CheckBox1.setChecked(false);
+    profile.comparisonChoice.setChecked(false);
 
-    profile.z0_Edit.setText(GetParam().z0);
-    profile.zmin_Edit.setText(GetParam().zmin);
-    profile.qb0_Edit.setText("0.6");
+    profile.z0Field.setText(GetParam().z0);
+    profile.zminField.setText(GetParam().zmin);
+    profile.qb0Field.setText("0.6");
     EXPECT_FALSE(calculate());
     EXPECT_EQ(lastError(), GetParam().message);
-    EXPECT_EQ(profile.vb0_Edit.text(), "30.98");
+    EXPECT_EQ(profile.vb0Field.text(), "30.98");
     EXPECT_EQ(values(), grid);
-    EXPECT_TRUE(profile.Series1.points().empty());
+    EXPECT_TRUE(profile.profileSeries.points().empty());
     // The comparison line of the earlier run stays.
-    EXPECT_EQ(profile.Series3.points(), red);
-    expectFinite(profile.Series3.points());
+    EXPECT_EQ(profile.comparisonSeries.points(), red);
+    expectFinite(profile.comparisonSeries.points());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -272,11 +273,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UndefinedCase>& info) { return info.param.name; });
 
 TEST_F(WindProfileWindow, ANegativeQb0StopsBeforeVb0) {
-    profile.qb0_Edit.setText("-0.43");
+    profile.qb0Field.setText("-0.43");
     EXPECT_FALSE(calculate());
     EXPECT_EQ(lastError(), "Invalid floating point operation");
-    EXPECT_EQ(profile.vb0_Edit.text(), "26.1");
-    EXPECT_EQ(profile.StringGrid.cell(1, 0), "");
+    EXPECT_EQ(profile.vb0Field.text(), "26.1");
+    EXPECT_EQ(profile.profileTable.cell(1, 0), "");
 }
 
 } // namespace

@@ -270,7 +270,7 @@ TEST_F(Cli, SetChangesStateWithoutRunningHandlers) {
     const JsonValue& choices = doc["windows"]["TForm1"]["choices"];
     EXPECT_EQ(field(doc, "TForm1", "qb0_Edit")["text"].string(), "0.5");
     EXPECT_EQ(choices["ComboBox1"]["index"].number(), 2);
-    // Choosing an item fires no ComboBox1Change: z0 stays.
+    // Choosing an item fires no chooseTerrainCategory: z0 stays.
     EXPECT_EQ(field(doc, "TForm1", "z0_Edit")["text"].string(), "1");
     EXPECT_EQ(choices["RadioGroup3"]["index"].number(), 1);
     EXPECT_EQ(choices["cpi_Edit"]["text"].string(), "0.2");
@@ -324,7 +324,7 @@ TEST_F(Cli, FrameWindowHandlersRunByName) {
 }
 
 TEST_F(Cli, ACellThatNoLongerExistsIsReportedAndGivesExitOne) {
-    // StringGrid4 has 70 rows until start-up loads a smaller table.
+    // roofCoefficientTable has 70 rows until start-up loads a smaller table.
     const ProcessResult result =
         runJson({"--set", "TForm1.StringGrid4[6,60]=x", "--set", "TForm1.h_Edit=7"});
     EXPECT_EQ(result.exitStatus, 1);

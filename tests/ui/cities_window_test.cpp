@@ -104,18 +104,18 @@ TEST_F(CitiesWindowTest, DoubleClickOnATownFillsTheMainWindowAndCloses) {
         clickCell(*towns, rowOf(*towns, QStringLiteral("Варна")), 2, true);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_FALSE(session().app.citiesForm().visible());
-    EXPECT_EQ(model().vb0_Edit.text(), "31");
-    EXPECT_EQ(model().qb0_Edit.text(), "0.60");
-    EXPECT_EQ(model().CityLabel.text(), "Варна");
+    EXPECT_FALSE(session().app.townsModel().visible());
+    EXPECT_EQ(model().vb0Field.text(), "31");
+    EXPECT_EQ(model().qb0Field.text(), "0.60");
+    EXPECT_EQ(model().townLabel.text(), "Варна");
     EXPECT_EQ(widget<QLineEdit>("vb0_Edit")->text(), QStringLiteral("31"));
     EXPECT_EQ(widget<QLineEdit>("qb0_Edit")->text(), QStringLiteral("0.60"));
     EXPECT_EQ(widget<QLabel>("CityLabel")->text(), QStringLiteral("Варна"));
     // The terrain and the building stay as they were.
     EXPECT_EQ(widget<QComboBox>("ComboBox1")->currentText(), QStringLiteral("IV"));
-    EXPECT_EQ(model().z0_Edit.text(), "1");
-    EXPECT_EQ(model().zmin_Edit.text(), "10");
-    EXPECT_EQ(model().h_Edit.text(), "6");
+    EXPECT_EQ(model().z0Field.text(), "1");
+    EXPECT_EQ(model().zminField.text(), "10");
+    EXPECT_EQ(model().hField.text(), "6");
 }
 
 // The double click acts on the current town, which follows the mouse and the
@@ -135,10 +135,10 @@ TEST_F(CitiesWindowTest, TheCurrentTownFollowsTheUserAndIsKeptForTheNextOpening)
         clickCell(*header, 0, 1, true);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(session().app.citiesForm().StringGrid1.row(), static_cast<std::size_t>(chosenRow));
-    EXPECT_EQ(model().CityLabel.text(), "Свищов");
-    EXPECT_EQ(model().vb0_Edit.text(), "26.6");
-    EXPECT_EQ(model().qb0_Edit.text(), "0.44");
+    EXPECT_EQ(session().app.townsModel().townsGrid.row(), static_cast<std::size_t>(chosenRow));
+    EXPECT_EQ(model().townLabel.text(), "Свищов");
+    EXPECT_EQ(model().vb0Field.text(), "26.6");
+    EXPECT_EQ(model().qb0Field.text(), "0.44");
 
     openTowns([chosenRow](CitiesWindow& window) {
         QTableView* towns = grid(window);
@@ -149,7 +149,7 @@ TEST_F(CitiesWindowTest, TheCurrentTownFollowsTheUserAndIsKeptForTheNextOpening)
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_EQ(model().CityLabel.text(), "Свищов");
+    EXPECT_EQ(model().townLabel.text(), "Свищов");
 }
 
 // Each link hands its own fixed address to the browser; the window stays.

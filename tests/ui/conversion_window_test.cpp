@@ -65,11 +65,11 @@ TEST_F(ConversionWindowTest, ShowsTheTableAndOnlyItsButtonClosesIt) {
         QTest::keyClick(&window, Qt::Key_Escape);
         window.close();
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(session().app.conversionForm().visible());
+        EXPECT_TRUE(session().app.conversionModel().visible());
         clickClose(window);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_FALSE(session().app.conversionForm().visible());
+    EXPECT_FALSE(session().app.conversionModel().visible());
 }
 
 TEST_F(ConversionWindowTest, CheckBoxesConvertOnlyInTheirOwnDirection) {
@@ -105,7 +105,7 @@ TEST_F(ConversionWindowTest, CheckBoxesConvertOnlyInTheirOwnDirection) {
                 clickBox(box);
             }
             EXPECT_EQ(box->isChecked(), c.clicks % 2 == 1);
-            EXPECT_EQ(session().app.conversionForm().findAs<CheckBox>(c.box)->checked(),
+            EXPECT_EQ(session().app.conversionModel().findAs<CheckBox>(c.box)->checked(),
                       c.clicks % 2 == 1);
             EXPECT_EQ(child<QLineEdit>(window, c.target)->text(), c.expected);
             EXPECT_EQ(child<QLabel>(window, "Label28")->text(), c.label);
@@ -169,7 +169,7 @@ TEST_F(ConversionWindowTest, OpensWithAnEmptyTableWhenTheDataFileWasMissing) {
     toolbar.setCurrentIndex(3);
     ASSERT_TRUE(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_FALSE(other.app.conversionForm().visible());
+    EXPECT_FALSE(other.app.conversionModel().visible());
 }
 
 } // namespace

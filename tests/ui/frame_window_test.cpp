@@ -44,7 +44,7 @@ TEST_F(FrameWindowTest, IsHiddenUntilTheFrameCommandShowsItAtItsPlace) {
 
 TEST_F(FrameWindowTest, ShowsTheModelsTableLabelsAndButtons) {
     calculateAndFrame();
-    const Grid& grid = frameModel().StringGrid10;
+    const Grid& grid = frameModel().comparisonTable;
     ASSERT_EQ(grid.cols(), 6U);
     ASSERT_EQ(grid.rows(), 12U);
     for (std::size_t r = 0; r < grid.rows(); ++r) {

@@ -33,17 +33,17 @@ TEST_F(GridViewTest, ALeftClickChoosesTheRowARightClickDoesNot) {
     auto* table = widget<QTableView>("StringGrid4");
     ASSERT_NE(table, nullptr);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(*table, 5, 3));
-    EXPECT_EQ(model().StringGrid4.row(), 5U);
+    EXPECT_EQ(model().roofCoefficientTable.row(), 5U);
     EXPECT_EQ(table->model()->index(5, 3).data(Qt::BackgroundRole).value<QBrush>().color(),
               kCurrentRowColour);
     EXPECT_NE(table->model()->index(4, 3).data(Qt::BackgroundRole).value<QBrush>().color(),
               kCurrentRowColour);
 
     QTest::mouseClick(table->viewport(), Qt::RightButton, {}, cellCentre(*table, 7, 3));
-    EXPECT_EQ(model().StringGrid4.row(), 5U);
+    EXPECT_EQ(model().roofCoefficientTable.row(), 5U);
     // A header row cannot be chosen.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(*table, 1, 3));
-    EXPECT_EQ(model().StringGrid4.row(), 5U);
+    EXPECT_EQ(model().roofCoefficientTable.row(), 5U);
 
     QAction* lower = action(*table, "N2");
     ASSERT_NE(lower, nullptr);
@@ -76,7 +76,7 @@ TEST_F(GridViewTest, TypingIntoTheRoofRowReachesTheModelAtOnce) {
         ASSERT_NE(target, nullptr);
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
-    EXPECT_EQ(model().StringGrid5.cell(2, 0), "-1.5");
+    EXPECT_EQ(model().roofCoefficientRow.cell(2, 0), "-1.5");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(shownCell("StringGrid5", 2, 0), QStringLiteral("-1.5"));
 }
@@ -100,9 +100,9 @@ TEST_F(GridViewTest, OnlyTheCoefficientRowsTakeTyping) {
     // A key on a table that takes no typing changes nothing.
     auto* table = widget<QTableView>("StringGrid4");
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cellCentre(*table, 3, 3));
-    const std::string before = model().StringGrid4.cell(3, 3);
+    const std::string before = model().roofCoefficientTable.cell(3, 3);
     QTest::sendKeyEvent(QTest::Click, table, Qt::Key_unknown, QStringLiteral("7"), Qt::NoModifier);
-    EXPECT_EQ(model().StringGrid4.cell(3, 3), before);
+    EXPECT_EQ(model().roofCoefficientTable.cell(3, 3), before);
 }
 
 TEST_F(GridViewTest, HeaderCellsAreFixedAndCannotBeChosen) {

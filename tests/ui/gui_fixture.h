@@ -87,8 +87,8 @@ protected:
     void TearDown() override;
 
     GuiSession& session() { return *session_; }
-    TForm1& model() { return session_->app.mainForm(); }
-    TFrameForm& frameModel() { return session_->app.frameForm(); }
+    MainWindowModel& model() { return session_->app.mainModel(); }
+    FrameWindowModel& frameModel() { return session_->app.frameModel(); }
     MainWindow& mainWindow() { return session_->mainWindow; }
     // The frame window, built now if it was not shown yet.
     FrameWindow& frameWindow() { return session_->frameWindow.view(); }

@@ -8,7 +8,7 @@ namespace zarvo::ui::testing {
 
 GuiSession::GuiSession(Prompts& prompts, const std::filesystem::path& dataFolder)
     : app(prompts, std::make_unique<IniFileSettings>(userSettingsFile()), dataFolder) {
-    app.mainForm().setScreenCapture(&capture);
+    app.mainModel().setScreenCapture(&capture);
     app.start();
 }
 

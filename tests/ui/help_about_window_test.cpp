@@ -1,8 +1,8 @@
 // The help and the about windows, opened from the toolbar's "Помощ" page and
 // driven through their widgets: the help text line by line with its colour
 // legend, the about box's texts, and how each of them closes.
-#include "app/about_form.h"
-#include "app/help_form.h"
+#include "app/about_window_model.h"
+#include "app/help_window_model.h"
 #include "gui_fixture.h"
 #include "ui/colours.h"
 
@@ -33,8 +33,8 @@ void leaveClosed(QDialog& window, Form& model) {
 
 class HelpAboutWindowTest : public GuiTest {
 protected:
-    THelp_Form& help() { return session().app.helpForm(); }
-    TAboutForm& about() { return session().app.aboutForm(); }
+    HelpWindowModel& help() { return session().app.helpModel(); }
+    AboutWindowModel& about() { return session().app.aboutModel(); }
 
     static QPushButton* button(QDialog& window, const char* name) {
         auto* found = window.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -43,7 +43,7 @@ protected:
     }
 };
 
-void expectHelpTextAndLegend(QDialog& window, const THelp_Form& help) {
+void expectHelpTextAndLegend(QDialog& window, const HelpWindowModel& help) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Помощ / Help"));
     EXPECT_EQ(window.size(), QSize(687, 662));
     EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);

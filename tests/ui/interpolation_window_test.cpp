@@ -1,7 +1,7 @@
 // The interpolation calculator, opened from the toolbar without blocking the
 // main window and driven through its fields: the worked examples, Enter as
 // its default button, and the errors of a bad number or equal abscissas.
-#include "app/interpol_form.h"
+#include "app/interpolation_window_model.h"
 #include "gui_fixture.h"
 #include "ui/colours.h"
 
@@ -23,7 +23,7 @@ struct Inputs {
 
 class InterpolationWindowTest : public GuiTest {
 protected:
-    TInterpol_Form& calculator() { return session().app.interpolForm(); }
+    InterpolationWindowModel& calculator() { return session().app.interpolationModel(); }
 
     // Opens the calculator from the toolbar; null when no window came up.
     SideWindow* open() {
@@ -96,7 +96,7 @@ TEST_F(InterpolationWindowTest, OpensBesideTheMainWindowWhichStillTakesClicks) {
     ASSERT_NE(min, nullptr);
     QTest::mouseClick(mainWindow().windowHandle(), Qt::LeftButton, {},
                       min->mapTo(&mainWindow(), min->rect().center()));
-    EXPECT_EQ(model().cpi_Edit.text(), "0.2");
+    EXPECT_EQ(model().cpiField.text(), "0.2");
     EXPECT_TRUE(window->isVisible());
 
     // Its close box hides it and keeps the texts for the next opening.
@@ -128,7 +128,7 @@ TEST_F(InterpolationWindowTest, CalculationGivesTheWorkedExamples) {
         EXPECT_EQ(field(*window, "out1_Edit")->text(), QString::fromLatin1(c.expected));
         calculate(*window);
         EXPECT_EQ(field(*window, "out1_Edit")->text(), QString::fromLatin1(c.expected));
-        EXPECT_EQ(calculator().out1_Edit.text(), c.expected);
+        EXPECT_EQ(calculator().valueAtXField.text(), c.expected);
     }
     EXPECT_TRUE(dialogs.seen().empty());
 }

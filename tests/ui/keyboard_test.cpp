@@ -142,7 +142,7 @@ TEST_F(KeyboardTest, ArrowsOnTheToolbarTabsReachEveryPagesButtons) {
         tabs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tabs, Qt::Key_Right);
     }
-    EXPECT_EQ(model().AdvToolBarPager1.activeIndex(), 3U);
+    EXPECT_EQ(model().toolbarPages.activeIndex(), 3U);
 }
 
 // Every key that moves the current cell towards the headers stops at the
@@ -179,9 +179,9 @@ TEST_F(KeyboardTest, ArrowsMoveInsideAGridAndNeverOntoAHeaderCell) {
 TEST_F(KeyboardTest, ARowOfTheRoofTableIsChosenFromTheKeyboard) {
     auto* table = widget<QTableView>("StringGrid4");
     table->setFocus(Qt::TabFocusReason);
-    const std::size_t before = model().StringGrid4.row();
+    const std::size_t before = model().roofCoefficientTable.row();
     QTest::keyClick(table, Qt::Key_Down);
-    EXPECT_EQ(model().StringGrid4.row(), before + 1);
+    EXPECT_EQ(model().roofCoefficientTable.row(), before + 1);
     EXPECT_EQ(table->currentIndex().row(), static_cast<int>(before) + 1);
 }
 
@@ -193,14 +193,14 @@ TEST_F(KeyboardTest, TabbingPastTheZoneSelectorChoosesNothing) {
     zone->setFocus(Qt::TabFocusReason);
     QTest::keyClick(zone, Qt::Key_Tab);
     EXPECT_EQ(stopName(QApplication::focusWidget()), QStringLiteral("z0_Edit"));
-    EXPECT_EQ(model().z0_Edit.text(), "0.7");
-    EXPECT_EQ(model().ComboBox1.index(), 4);
+    EXPECT_EQ(model().z0Field.text(), "0.7");
+    EXPECT_EQ(model().terrainCategoryChoice.index(), 4);
 
     // A choice from the keyboard still runs it: up from IV to III.
     zone->setFocus(Qt::TabFocusReason);
     QTest::keyClick(zone, Qt::Key_Up);
-    EXPECT_EQ(model().ComboBox1.index(), 3);
-    EXPECT_NE(model().z0_Edit.text(), "0.7");
+    EXPECT_EQ(model().terrainCategoryChoice.index(), 3);
+    EXPECT_NE(model().z0Field.text(), "0.7");
 }
 
 // A side window's chain, walked from its first stop.

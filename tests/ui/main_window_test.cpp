@@ -147,8 +147,8 @@ TEST_F(MainWindowTest, ToolbarPagesAndButtons) {
 TEST_F(MainWindowTest, ToolbarPageFollowsTheModel) {
     Toolbar& toolbar = mainWindow().toolbar();
     QTest::mouseClick(toolbar.tabBar(), Qt::LeftButton, {}, toolbar.tabBar()->tabRect(2).center());
-    EXPECT_EQ(model().AdvToolBarPager1.activeIndex(), 2U);
-    model().AdvToolBarPager1.setActiveIndex(1);
+    EXPECT_EQ(model().toolbarPages.activeIndex(), 2U);
+    model().toolbarPages.setActiveIndex(1);
     session().runner.refreshViews();
     EXPECT_EQ(toolbar.currentIndex(), 1);
 }

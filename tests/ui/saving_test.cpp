@@ -131,7 +131,7 @@ TEST_F(SavingTest, FrameTableSavedFromItsMenuAndTheQuestionBeforeReplacing) {
     runUntilAnswered();
     EXPECT_EQ(preset, QStringLiteral("table results.xls"));
     const TextGrid written = files::readFirstSheet(path.toStdString());
-    const Grid& shown = model().StringGrid10;
+    const Grid& shown = model().frameTable;
     ASSERT_EQ(written.rows(), shown.rows());
     for (std::size_t r = 0; r < shown.rows(); ++r) {
         for (std::size_t c = 0; c < shown.cols(); ++c) {
@@ -145,7 +145,7 @@ TEST_F(SavingTest, FrameTableSavedFromItsMenuAndTheQuestionBeforeReplacing) {
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray bytes = before.readAll();
     before.close();
-    model().StringGrid10.setCell(1, 2, "changed");
+    model().frameTable.setCell(1, 2, "changed");
     answerFileDialogWith(path);
     dialogs.answerNextBox(QMessageBox::Yes);
     dialogs.answerNextBox(QMessageBox::No);
@@ -161,7 +161,7 @@ TEST_F(SavingTest, FrameTableSavedFromItsMenuAndTheQuestionBeforeReplacing) {
 
 TEST_F(SavingTest, ParameterFileSavedAndReadBackThroughTheToolbar) {
     typeInto(*widget<QLineEdit>("qb0_Edit"), QStringLiteral("0.55"));
-    model().CityLabel.setText("Велико Търново");
+    model().townLabel.setText("Велико Търново");
     session().runner.refreshViews();
     const QString path = pathOf(QStringLiteral("обект.xls"));
     answerFileDialogWith(path);
@@ -170,13 +170,13 @@ TEST_F(SavingTest, ParameterFileSavedAndReadBackThroughTheToolbar) {
     ASSERT_TRUE(QFile::exists(path));
 
     typeInto(*widget<QLineEdit>("qb0_Edit"), QStringLiteral("0.1"));
-    model().CityLabel.setText("");
+    model().townLabel.setText("");
     clickToolbarButton("AdvToolBarButton2"); // another scheme
     answerFileDialogWith(path);
     clickToolbarButton("AdvToolBarButton18");
     runUntilAnswered();
     EXPECT_EQ(widget<QLineEdit>("qb0_Edit")->text(), QStringLiteral("0.55"));
-    EXPECT_EQ(model().CityLabel.text(), "Велико Търново");
+    EXPECT_EQ(model().townLabel.text(), "Велико Търново");
 }
 
 TEST_F(SavingTest, FrameWindowSavesItsTable) {

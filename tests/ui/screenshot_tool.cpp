@@ -30,9 +30,9 @@ using zarvo::ui::testing::GuiSession;
 // Chooses the scheme's coefficients as a user would: the flat roofs take a
 // table row as it stands, the others interpolate for the roof pitch.
 void chooseCoefficients(GuiSession& session, int schemeIndex) {
-    auto& form = session.app.mainForm();
+    auto& form = session.app.mainModel();
     if (schemeIndex <= 1) {
-        form.StringGrid4.setRow(2);
+        form.roofCoefficientTable.setRow(2);
         session.runner.run("TForm1", "N4Click");
     } else {
         session.runner.run("TForm1", "BitBtn9Click");
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     bool ok = save(session.mainWindow.grab(), out.filePath(QStringLiteral("start.png")));
 
     // The scheme buttons' page, as after a click on its tab.
-    session.app.mainForm().AdvToolBarPager1.setActiveIndex(1);
+    session.app.mainModel().toolbarPages.setActiveIndex(1);
     for (const zarvo::schemes::Scheme& scheme : zarvo::schemes::SchemeCatalogue) {
         session.runner.run("TForm1", std::string(scheme.button) + "Click");
         chooseCoefficients(session, scheme.index());
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     // The side windows, the wind profile after its calculation on the main
     // window's site (copied as its toolbar button copies it, without the
     // modal showing).
-    session.app.windHeightForm().copySiteInputs(session.app.mainForm());
+    session.app.windProfileModel().copySiteInputs(session.app.mainModel());
     session.runner.run("TWindHeightForm", "BitBtn4Click");
     ok = saveSideWindow<zarvo::ui::WindProfileWindow>(session, out, "wind-profile.png") && ok;
     ok = saveSideWindow<zarvo::ui::TerrainWindow>(session, out, "terrain.png") && ok;

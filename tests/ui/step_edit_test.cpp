@@ -68,24 +68,24 @@ TEST_F(StepEditTest, ArrowsStopAtTheirLimitsWhileTypingIsFree) {
     ASSERT_NE(height, nullptr);
     typeInto(height->lineEdit(), QStringLiteral("199"));
     QTest::mouseClick(&height->upButton(), Qt::LeftButton);
-    EXPECT_EQ(model().h_Edit.text(), "200");
+    EXPECT_EQ(model().hField.text(), "200");
     QTest::mouseClick(&height->upButton(), Qt::LeftButton);
     EXPECT_EQ(height->lineEdit().text(), QStringLiteral("200"));
 
     typeInto(height->lineEdit(), QStringLiteral("250"));
-    EXPECT_EQ(model().h_Edit.text(), "250");
+    EXPECT_EQ(model().hField.text(), "250");
 
     typeInto(height->lineEdit(), QStringLiteral("1"));
     QTest::keyClick(&height->lineEdit(), Qt::Key_Down);
     QTest::keyClick(&height->lineEdit(), Qt::Key_Down);
-    EXPECT_EQ(model().h_Edit.text(), "0");
+    EXPECT_EQ(model().hField.text(), "0");
 
     StepEdit* pitch = stepEditOf(mainWindow(), "Edit4");
     ASSERT_NE(pitch, nullptr);
     typeInto(pitch->lineEdit(), QStringLiteral("999"));
     QTest::keyClick(&pitch->lineEdit(), Qt::Key_Up);
     QTest::keyClick(&pitch->lineEdit(), Qt::Key_Up);
-    EXPECT_EQ(model().Edit4.text(), "1000");
+    EXPECT_EQ(model().roofPitch.text(), "1000");
     for (const char* field : {"d_Edit", "b_Edit"}) {
         EXPECT_NE(stepEditOf(mainWindow(), field), nullptr) << field;
     }
@@ -114,7 +114,7 @@ TEST_F(StepEditTest, NumbersDoNotDependOnTheProcessLocale) {
     click("BitBtn9");
     click("BitBtn4");
 
-    EXPECT_EQ(model().Edit4.text(), "19.5");
+    EXPECT_EQ(model().roofPitch.text(), "19.5");
     EXPECT_EQ(pitch->lineEdit().text(), QStringLiteral("19.5"));
     EXPECT_EQ(widget<QLineEdit>("vb0_Edit")->text(), QStringLiteral("26.23"));
     EXPECT_TRUE(dialogs.seen().empty());

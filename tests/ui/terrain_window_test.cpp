@@ -67,16 +67,16 @@ TEST_F(TerrainWindowTest, StripsDoNotChooseAndEscapeLeavesTheMainWindowAlone) {
         ASSERT_NE(strip, nullptr);
         QTest::mouseClick(strip, Qt::LeftButton);
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(model().ComboBox1.index(), 4);
+        EXPECT_EQ(model().terrainCategoryChoice.index(), 4);
         QTest::keyClick(&window, Qt::Key_Escape);
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_FALSE(session().app.terrainForm().visible());
-    EXPECT_EQ(model().ComboBox1.text(), "IV");
-    EXPECT_EQ(model().ComboBox1.index(), 4);
-    EXPECT_EQ(model().z0_Edit.text(), "1");
-    EXPECT_EQ(model().kr_Edit.text(), "0.2343");
-    EXPECT_EQ(model().zmin_Edit.text(), "10");
+    EXPECT_FALSE(session().app.terrainModel().visible());
+    EXPECT_EQ(model().terrainCategoryChoice.text(), "IV");
+    EXPECT_EQ(model().terrainCategoryChoice.index(), 4);
+    EXPECT_EQ(model().z0Field.text(), "1");
+    EXPECT_EQ(model().krField.text(), "0.2343");
+    EXPECT_EQ(model().zminField.text(), "10");
 }
 
 // Every sketch chooses its own category: the selector and the three fields
@@ -101,19 +101,19 @@ TEST_F(TerrainWindowTest, ASketchChoosesItsCategoryAndClosesThePicker) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sketch);
         typeInto(*z0, QStringLiteral("0.5"));
-        ASSERT_EQ(model().z0_Edit.text(), "0.5");
+        ASSERT_EQ(model().z0Field.text(), "0.5");
         openPicker([&c](QDialog& window) {
             auto* sketch = window.findChild<PictureButton*>(QString::fromLatin1(c.sketch));
             ASSERT_NE(sketch, nullptr);
             QTest::mouseClick(sketch, Qt::LeftButton);
             EXPECT_FALSE(window.isVisible());
         });
-        EXPECT_FALSE(session().app.terrainForm().visible());
-        EXPECT_EQ(model().ComboBox1.index(), c.index);
-        EXPECT_EQ(model().ComboBox1.text(), c.category);
-        EXPECT_EQ(model().z0_Edit.text(), c.z0);
-        EXPECT_EQ(model().kr_Edit.text(), c.kr);
-        EXPECT_EQ(model().zmin_Edit.text(), c.zmin);
+        EXPECT_FALSE(session().app.terrainModel().visible());
+        EXPECT_EQ(model().terrainCategoryChoice.index(), c.index);
+        EXPECT_EQ(model().terrainCategoryChoice.text(), c.category);
+        EXPECT_EQ(model().z0Field.text(), c.z0);
+        EXPECT_EQ(model().krField.text(), c.kr);
+        EXPECT_EQ(model().zminField.text(), c.zmin);
         EXPECT_EQ(widget<QComboBox>("ComboBox1")->currentText(), QString::fromLatin1(c.category));
         EXPECT_EQ(z0->text(), QString::fromLatin1(c.z0));
         EXPECT_EQ(widget<QLineEdit>("kr_Edit")->text(), QString::fromLatin1(c.kr));

@@ -23,7 +23,7 @@ using UserPathTest = GuiTest;
 
 // Every field and label of the main window shows its model's text and
 // visibility, every grid its model's cells.
-void expectWindowShowsModel(MainWindow& window, TForm1& form) {
+void expectWindowShowsModel(MainWindow& window, MainWindowModel& form) {
     for (const Component* component : form.components()) {
         const QString name = QString::fromStdString(component->name());
         if (const auto* field = dynamic_cast<const TextField*>(component)) {
@@ -59,7 +59,7 @@ void expectWindowShowsModel(MainWindow& window, TForm1& form) {
 TEST_F(UserPathTest, MonopitchRoofFromClicksAndKeys) {
     clickToolbarButton("AdvToolBarButton5"); // "Едноскатен покрив 0"
     typeInto(*widget<QLineEdit>("Edit4"), QStringLiteral("15"));
-    EXPECT_EQ(model().Edit4.text(), "15");
+    EXPECT_EQ(model().roofPitch.text(), "15");
     click("BitBtn9");
     click("BitBtn4");
     click("BitBtn5");
@@ -127,7 +127,7 @@ TEST_F(UserPathTest, EnterInAFieldRunsTheCalculation) {
     typeInto(*height, QStringLiteral("8"));
     QTest::keyClick(height, Qt::Key_Return);
     EXPECT_EQ(shownCell("StringGrid1", 0, 2), QStringLiteral("8"));
-    EXPECT_EQ(model().StringGrid1.cell(0, 2), "8");
+    EXPECT_EQ(model().resultsGrid.cell(0, 2), "8");
     EXPECT_FALSE(widget<QLineEdit>("F0_Edit")->text().isEmpty());
 }
 
@@ -135,13 +135,13 @@ TEST_F(UserPathTest, EnterInTheSpacingAndZoneFieldsRunsTheCalculationToo) {
     click("BitBtn9");
     QTest::keyClick(widget<QLineEdit>("Edit6"), Qt::Key_Enter);
     EXPECT_EQ(shownCell("StringGrid1", 5, 2), QStringLiteral("0.5"));
-    model().StringGrid1.clear();
+    model().resultsGrid.clear();
     session().runner.refreshViews();
     // Enter in the terrain selector calculates and keeps the chosen item.
     QTest::keyClick(widget<QComboBox>("ComboBox1")->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(shownCell("StringGrid1", 5, 2), QStringLiteral("0.5"));
-    EXPECT_EQ(model().ComboBox1.index(), 4);
-    EXPECT_EQ(model().z0_Edit.text(), "1");
+    EXPECT_EQ(model().terrainCategoryChoice.index(), 4);
+    EXPECT_EQ(model().z0Field.text(), "1");
 }
 
 // Each scheme button shows its scheme's pages, caption and choices, and the
@@ -191,20 +191,20 @@ TEST_F(UserPathTest, InternalPressureChoiceSetsCpi) {
     }
     ASSERT_NE(min, nullptr);
     QTest::mouseClick(min, Qt::LeftButton);
-    EXPECT_EQ(model().RadioGroup3.index(), 1);
-    EXPECT_EQ(model().cpi_Edit.text(), "0.2");
+    EXPECT_EQ(model().internalPressureChoice.index(), 1);
+    EXPECT_EQ(model().cpiField.text(), "0.2");
 }
 
 TEST_F(UserPathTest, TerrainCategoryTypedOrPickedFillsTheTerrainFields) {
     auto* zone = widget<QComboBox>("ComboBox1");
     typeInto(*zone->lineEdit(), QStringLiteral("II"));
-    EXPECT_EQ(model().ComboBox1.index(), 2);
+    EXPECT_EQ(model().terrainCategoryChoice.index(), 2);
     EXPECT_EQ(widget<QLineEdit>("z0_Edit")->text().toStdString(), TerrainCategories[2].z0);
     EXPECT_EQ(widget<QLineEdit>("kr_Edit")->text().toStdString(), TerrainCategories[2].kr);
     EXPECT_EQ(widget<QLineEdit>("zmin_Edit")->text().toStdString(), TerrainCategories[2].zmin);
 
     QTest::keyClick(zone, Qt::Key_Down);
-    EXPECT_EQ(model().ComboBox1.index(), 3);
+    EXPECT_EQ(model().terrainCategoryChoice.index(), 3);
     EXPECT_EQ(widget<QLineEdit>("z0_Edit")->text().toStdString(), TerrainCategories[3].z0);
     EXPECT_EQ(zone->currentText(), QStringLiteral("III"));
 }

@@ -174,10 +174,10 @@ TEST_F(WindProfileWindowTest, OpensWithTheMainWindowsInputsAndItsOwnSelector) {
         EXPECT_EQ(child<QLineEdit>(window, "zmin_Edit")->text(), QStringLiteral("2"));
         QTest::keyClick(&window, Qt::Key_Escape);
     });
-    EXPECT_FALSE(session().app.windHeightForm().visible());
-    EXPECT_EQ(model().z0_Edit.text(), "1");
-    EXPECT_EQ(model().kr_Edit.text(), "0.2343");
-    EXPECT_EQ(model().zmin_Edit.text(), "10");
+    EXPECT_FALSE(session().app.windProfileModel().visible());
+    EXPECT_EQ(model().z0Field.text(), "1");
+    EXPECT_EQ(model().krField.text(), "0.2343");
+    EXPECT_EQ(model().zminField.text(), "10");
 }
 
 TEST_F(WindProfileWindowTest, WorkedExampleFillsTheTableAndDrawsTheProfile) {
@@ -315,7 +315,7 @@ TEST_F(WindProfileWindowTest, PickedHeightsComparisonLineAndClearing) {
 
         // A height below zmin is marked with the pressure at zmin.
         clickRow(window, kRowOf4m);
-        EXPECT_EQ(session().app.windHeightForm().StringGrid.row(), std::size_t{kRowOf4m});
+        EXPECT_EQ(session().app.windProfileModel().profileTable.row(), std::size_t{kRowOf4m});
         const Shown* picked = series(window, "Series2");
         ASSERT_NE(picked, nullptr);
         ASSERT_EQ(picked->points.size(), 1);
@@ -326,7 +326,7 @@ TEST_F(WindProfileWindowTest, PickedHeightsComparisonLineAndClearing) {
         // With the box checked the new profile (qb,0 0.5) is drawn in blue
         // over the red one; Enter in a field runs the calculation.
         clickBox(child<QCheckBox>(window, "CheckBox1"));
-        EXPECT_TRUE(session().app.windHeightForm().CheckBox1.checked());
+        EXPECT_TRUE(session().app.windProfileModel().comparisonChoice.checked());
         auto* qb0 = child<QLineEdit>(window, "qb0_Edit");
         typeInto(*qb0, QStringLiteral("0.5"));
         QTest::keyClick(qb0, Qt::Key_Return);
@@ -391,7 +391,7 @@ TEST_F(WindProfileWindowTest, ExitAsksAndOnlyYesClosesKeepingTheProfile) {
         clickButton(window, "BitBtn5");
         EXPECT_FALSE(window.isVisible());
     });
-    EXPECT_FALSE(session().app.windHeightForm().visible());
+    EXPECT_FALSE(session().app.windProfileModel().visible());
 
     // The next opening takes the main window's inputs again and keeps the
     // table and the chart.

@@ -55,7 +55,7 @@ public:
 const SchemeDrawing* schemeDrawing(std::string_view pageName);
 
 // The names of all pages that have a drawing, in notebook order: the roof
-// pages of `Notebook`, then the facade pages of `Notebook1`.
+// pages of `roofPages`, then the facade pages of `facadePages`.
 const std::vector<std::string_view>& schemePageNames();
 
 } // namespace zarvo::ui

@@ -10,8 +10,8 @@
 
 namespace zarvo::ui::sketch {
 
-// The scheme notebook `Notebook` (roof pages) and the facade notebook
-// `Notebook1` (wall pages) of the main window.
+// The scheme notebook `roofPages` (roof pages) and the facade notebook
+// `facadePages` (wall pages) of the main window.
 inline constexpr QSizeF kRoofPageSize(308, 534);
 inline constexpr QSizeF kWallPageSize(377, 576);
 // The lowest line a sketch on a roof page may reach.

@@ -1,9 +1,0 @@
-#include "app/about_form.h"
-
-namespace zarvo {
-
-void TAboutForm::BitBtn2Click() {
-    close();
-}
-
-} // namespace zarvo

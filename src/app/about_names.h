@@ -1,0 +1,22 @@
+// The names the about window has outside the program: its own, its
+// components' (the driver's "--set WINDOW.NAME", the widgets' object names)
+// and its handlers' (app/about_names.cpp).
+#pragma once
+
+#include "app/window_names.h"
+
+#include <span>
+
+namespace zarvo {
+
+class AboutWindowModel;
+
+namespace about_names {
+
+inline constexpr const char* window = "TAboutForm";
+
+} // namespace about_names
+
+std::span<const HandlerName<AboutWindowModel>> handlerNames(const AboutWindowModel*);
+
+} // namespace zarvo

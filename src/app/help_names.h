@@ -1,0 +1,22 @@
+// The names the help window has outside the program: its own, its
+// components' (the driver's "--set WINDOW.NAME", the widgets' object names)
+// and its handlers' (app/help_names.cpp).
+#pragma once
+
+#include "app/window_names.h"
+
+#include <span>
+
+namespace zarvo {
+
+class HelpWindowModel;
+
+namespace help_names {
+
+inline constexpr const char* window = "THelp_Form";
+
+} // namespace help_names
+
+std::span<const HandlerName<HelpWindowModel>> handlerNames(const HelpWindowModel*);
+
+} // namespace zarvo

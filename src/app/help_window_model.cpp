@@ -1,0 +1,9 @@
+#include "app/help_window_model.h"
+
+namespace zarvo {
+
+void HelpWindowModel::exit() {
+    close();
+}
+
+} // namespace zarvo

@@ -1,0 +1,282 @@
+// The model of the main window: every named field, grid and choice of the
+// window, and its event handlers. The handlers live in several files by
+// subject (start-up and shell, calculation, scheme selection and
+// interpolation, frame command).
+#pragma once
+
+#include "app/main_names.h"
+#include "core/components.h"
+#include "core/form.h"
+#include "core/prompts.h"
+#include "schemes/scheme_catalogue.h"
+
+#include <string_view>
+
+namespace zarvo {
+
+class DataFolder;
+class ScreenCapture;
+class AboutWindowModel;
+class TownsWindowModel;
+class ConversionWindowModel;
+class FrameWindowModel;
+class HelpWindowModel;
+class InterpolationWindowModel;
+class TerrainWindowModel;
+class WindProfileWindowModel;
+
+// The side windows the main window opens; linked by the application once
+// they exist.
+struct SideWindows {
+    AboutWindowModel* about = nullptr;
+    TerrainWindowModel* terrain = nullptr;
+    TownsWindowModel* cities = nullptr;
+    HelpWindowModel* help = nullptr;
+    InterpolationWindowModel* interpolation = nullptr;
+    ConversionWindowModel* conversion = nullptr;
+    WindProfileWindowModel* windProfile = nullptr;
+};
+
+class MainWindowModel : public Form {
+public:
+    MainWindowModel(Prompts& prompts, DataFolder& dataFolder);
+
+    // Windows created after this one, linked by the application.
+    void linkFrameWindow(FrameWindowModel& frameModel) { frameModel_ = &frameModel; }
+    void linkSideWindows(const SideWindows& windows) { sideWindows_ = windows; }
+    // The view that can picture the window; none without a display.
+    void setScreenCapture(ScreenCapture* capture) { screenCapture_ = capture; }
+
+    // --- Start-up and shell
+    void start();
+    void chooseInternalPressure(); // the cpi item into cpiField
+    void exit();                   // "Изход": asks "Изход?"
+    void chooseTerrainCategory();  // the terrain table into z0, kr and zmin
+
+    // --- Toolbar buttons that open the side windows
+    void openTownsWindow();         // "Карта"
+    void openTerrainWindow();       // "Терен"
+    void openWindProfileWindow();   // "Ветрови профил по височина"
+    void openHelpWindow();          // "Указания"
+    void openAboutWindow();         // "За програмата"
+    void openConversionWindow();    // "Скорост"
+    void openInterpolationWindow(); // "Интерполация"
+
+    // --- Files: capture, parameter file, frame table export
+    void captureScreen();    // "Записка (capture screen)"
+    void saveParameters();   // "Запис на параметри"
+    void readParameters();   // "Четене на параметри"
+    void exportFrameTable(); // frame table "Запис в excel"
+
+    // --- Scheme selection (toolbar page "Вид на покрива и посока на вятъра"):
+    // selectSchemeN selects the scheme of button N (schemes::schemeOfButton).
+    void selectScheme1();
+    void selectScheme2();
+    void selectScheme3();
+    void selectScheme4();
+    void selectScheme5();
+    void selectScheme6();
+    void selectScheme7();
+    void selectScheme8();
+    void selectScheme9();
+
+    // --- Roof coefficient table and interpolation
+    void chooseLowerBound();         // "Долна граница"
+    void chooseUpperBound();         // "Горна граница"
+    void chooseFlatRoofRow();        // "Плосък покрив"
+    void interpolateManually();      // "Ръчна интерполация"
+    void interpolateAutomatically(); // "I.Автоматична интерполация"
+    void clearRoofRows();            // "Изчисти"
+
+    // --- Calculation
+    void calculate(); // "II.Изчисление"
+
+    // --- Frame command
+    void calculateFrame();  // "III.За една рамка"
+    void swapSpacings();    // swap of the two column spacings
+    void clearFrameTable(); // frame table "Изчисти"
+
+    // Selected scheme, 0 to 8.
+    int schemeIndex = 0;
+
+    // The tabbed toolbar's pages.
+    PageControl toolbarPages{
+        *this,
+        main_names::toolbarPages,
+        {"Натоварване", "Вид на покрива и посока на вятъра", "Запис/Четене", "Помощ"}};
+
+    // --- Site wind inputs
+    TextField qb0Field{*this, main_names::qb0Field, "0.43"};
+    TextField vb0Field{*this, main_names::vb0Field, "26.1"};
+    TextField cseasonField{*this, main_names::cseasonField, "1"};
+    TextField cdirField{*this, main_names::cdirField, "1"};
+    ComboBox terrainCategoryChoice{
+        *this, main_names::terrainCategoryChoice, {"0", "I", "II", "III", "IV"}, "IV"};
+    TextField krField{*this, main_names::krField, "0.2343", false};
+    TextField z0Field{*this, main_names::z0Field, "1"};
+    TextField zminField{*this, main_names::zminField, "10"};
+    TextField townLabel{*this, main_names::townLabel, "......."};
+
+    // --- Building geometry
+    TextField hField{*this, main_names::hField, "6"};
+    TextField dField{*this, main_names::dField, "12"};
+    TextField bField{*this, main_names::bField, "30"};
+    TextField roofPitch{*this, main_names::roofPitch, "18"};
+    TextField eField{*this, main_names::eField, ""};
+    TextField hdField{*this, main_names::hdField, "0"};
+
+    // --- Coefficients
+    RadioGroup cpeChoice{*this, main_names::cpeChoice, {"Cpe10", "Cpe1"}, 0, false};
+    RadioGroup internalPressureChoice{*this, main_names::internalPressureChoice, {"Max", "Min"}, 0};
+    RadioGroup coefficientSetChoice{
+        *this, main_names::coefficientSetChoice, {"Min", "Max"}, 0, false};
+    RadioGroup blockageChoice{
+        *this, main_names::blockageChoice, {"fi max", "fi 0", "fi 1"}, 0, false};
+    // The internal pressure coefficient, set by internalPressureChoice.
+    ComboBox cpiField{*this, main_names::cpiField, {"-0.3", "0.2"}, "-0.3"};
+
+    Grid resultsGrid{*this, main_names::resultsGrid, 7, 3, 0, 2};     // results
+    Grid wallCoefficients{*this, main_names::wallCoefficients, 5, 1}; // wall coefficients A-E
+    Grid roofCoefficientTable{*this, main_names::roofCoefficientTable, 7, 70, 2,
+                              2};                                         // roof coefficient table
+    Grid upperBoundRow{*this, main_names::upperBoundRow, 6, 1};           // upper bound
+    Grid roofCoefficientRow{*this, main_names::roofCoefficientRow, 6, 1}; // roof coefficient row
+    Grid lowerBoundRow{*this, main_names::lowerBoundRow, 6, 1};           // lower bound
+
+    // --- Frame table and spacings
+    Grid frameTable{*this, main_names::frameTable, 4, 11, 1, 1};
+    TextField spacingDE{*this, main_names::spacingDE, "6"};   // spacing of D, E
+    TextField spacingABC{*this, main_names::spacingABC, "4"}; // spacing of A, B, C
+    TextField spacingFJ{*this, main_names::spacingFJ, "2"};   // spacing of F-J
+
+    // --- Parameter file staging grid, never shown
+    Grid parameterStagingGrid{*this, main_names::parameterStagingGrid, 2, 50};
+
+    // --- Scheme display
+    TextField schemeCaption{*this, main_names::schemeCaption, ""};
+    // One roof page a scheme, and the facade pages, as the catalogue names
+    // them.
+    PageControl roofPages{*this, main_names::roofPages, schemes::roofPageNames()};
+    PageControl facadePages{*this, main_names::facadePages, schemes::facadePageNames()};
+
+    // Walls, page "Fasade0"
+    TextField zoneA_Edit{*this, main_names::zoneA_Edit};
+    TextField zoneB_Edit{*this, main_names::zoneB_Edit};
+    TextField zoneC_Edit{*this, main_names::zoneC_Edit};
+    TextField zoneD_Edit{*this, main_names::zoneD_Edit};
+    TextField zoneE_Edit{*this, main_names::zoneE_Edit};
+    TextField e020_Edit{*this, main_names::e020_Edit};
+    TextField e080_Edit{*this, main_names::e080_Edit};
+    TextField de1_Edit{*this, main_names::de1_Edit};
+    TextField L0_Edit{*this, main_names::L0_Edit};
+    TextField L90_Edit{*this, main_names::L90_Edit};
+    // Walls, page "Fasade90"
+    TextField zoneA90_Edit{*this, main_names::zoneA90_Edit};
+    TextField zoneB90_Edit{*this, main_names::zoneB90_Edit};
+    TextField zoneC90_Edit{*this, main_names::zoneC90_Edit};
+    TextField zoneE90_Edit{*this, main_names::zoneE90_Edit};
+    TextField e0201_Edit{*this, main_names::e0201_Edit};
+    TextField e0801_Edit{*this, main_names::e0801_Edit};
+    TextField de_Edit{*this, main_names::de_Edit};
+    TextField L0902_Edit{*this, main_names::L0902_Edit};
+
+    // Flat roof, pages "1-W0" and "2-W90"
+    TextField zoneF_Edit{*this, main_names::zoneF_Edit};
+    TextField zoneG_Edit{*this, main_names::zoneG_Edit};
+    TextField zoneH_Edit{*this, main_names::zoneH_Edit};
+    TextField zoneI_Edit{*this, main_names::zoneI_Edit};
+    TextField b1_Edit{*this, main_names::b1_Edit};
+    TextField d1_Edit{*this, main_names::d1_Edit};
+    TextField e025_Edit{*this, main_names::e025_Edit};
+    TextField e0251_Edit{*this, main_names::e0251_Edit};
+    TextField W0fb050e_Edit{*this, main_names::W0fb050e_Edit};
+    TextField e010_Edit{*this, main_names::e010_Edit};
+    TextField e050_Edit{*this, main_names::e050_Edit};
+    TextField zoneF90_Edit{*this, main_names::zoneF90_Edit};
+    TextField zoneG90_Edit{*this, main_names::zoneG90_Edit};
+    TextField zoneH90_Edit{*this, main_names::zoneH90_Edit};
+    TextField zoneI90_Edit{*this, main_names::zoneI90_Edit};
+    TextField L901_Edit{*this, main_names::L901_Edit};
+    TextField L0901_Edit{*this, main_names::L0901_Edit};
+    TextField e0101_Edit{*this, main_names::e0101_Edit};
+    TextField e0501_Edit{*this, main_names::e0501_Edit};
+
+    // Duopitch roof, pages "3-W0" and "4-W90"
+    TextField F0_Edit{*this, main_names::F0_Edit};
+    TextField G0_Edit{*this, main_names::G0_Edit};
+    TextField H0_Edit{*this, main_names::H0_Edit};
+    TextField I0_Edit{*this, main_names::I0_Edit};
+    TextField J0_Edit{*this, main_names::J0_Edit};
+    TextField W0d025e_Edit{*this, main_names::W0d025e_Edit};
+    TextField W0db050e_Edit{*this, main_names::W0db050e_Edit};
+    TextField W0d010e_Edit{*this, main_names::W0d010e_Edit};
+    TextField F90_Edit{*this, main_names::F90_Edit};
+    TextField G90_Edit{*this, main_names::G90_Edit};
+    TextField H90_Edit{*this, main_names::H90_Edit};
+    TextField I90_Edit{*this, main_names::I90_Edit};
+    TextField W90d050e_Edit{*this, main_names::W90d050e_Edit};
+    TextField W90d010e_Edit{*this, main_names::W90d010e_Edit};
+
+    // Monopitch roof, pages "5-W0", "6-W180", "7-W90"
+    TextField zL0_Edit{*this, main_names::zL0_Edit};
+    TextField zL90_Edit{*this, main_names::zL90_Edit};
+    TextField ze025_Edit{*this, main_names::ze025_Edit};
+    TextField ze010_Edit{*this, main_names::ze010_Edit};
+    TextField W5fb050e_Edit{*this, main_names::W5fb050e_Edit};
+    TextField zF0_Edit{*this, main_names::zF0_Edit};
+    TextField zG0_Edit{*this, main_names::zG0_Edit};
+    TextField zH0_Edit{*this, main_names::zH0_Edit};
+    TextField w6L180_Edit{*this, main_names::w6L180_Edit};
+    TextField w6L90_Edit{*this, main_names::w6L90_Edit};
+    TextField w6e025_Edit{*this, main_names::w6e025_Edit};
+    TextField w6010_Edit{*this, main_names::w6010_Edit};
+    TextField W6fb050e_Edit{*this, main_names::W6fb050e_Edit};
+    TextField zF180_Edit{*this, main_names::zF180_Edit};
+    TextField zG180_Edit{*this, main_names::zG180_Edit};
+    TextField zH180_Edit{*this, main_names::zH180_Edit};
+    TextField w7L90_Edit{*this, main_names::w7L90_Edit};
+    TextField w7L0_Edit{*this, main_names::w7L0_Edit};
+    TextField w7e010_Edit{*this, main_names::w7e010_Edit};
+    TextField e900501_Edit{*this, main_names::e900501_Edit};
+    TextField zF90_Edit{*this, main_names::zF90_Edit};
+    TextField zG90_Edit{*this, main_names::zG90_Edit};
+    TextField zH90_Edit{*this, main_names::zH90_Edit};
+    TextField zI90_Edit{*this, main_names::zI90_Edit};
+
+    // Canopies, pages "8-NAVES" and "9-NavesD"
+    TextField Naves_b_Edit{*this, main_names::Naves_b_Edit};
+    TextField Naves_b10_Edit{*this, main_names::Naves_b10_Edit};
+    TextField Naves_d_Edit{*this, main_names::Naves_d_Edit};
+    TextField Naves_d10_Edit{*this, main_names::Naves_d10_Edit};
+    TextField NavesZoneA_Edit{*this, main_names::NavesZoneA_Edit};
+    TextField NavesZoneB_Edit{*this, main_names::NavesZoneB_Edit};
+    TextField NavesZoneC_Edit{*this, main_names::NavesZoneC_Edit};
+    TextField DNaves_b_Edit{*this, main_names::DNaves_b_Edit};
+    TextField DNaves_b10_Edit{*this, main_names::DNaves_b10_Edit};
+    TextField DNaves_d_Edit{*this, main_names::DNaves_d_Edit};
+    TextField DNaves_d10_Edit{*this, main_names::DNaves_d10_Edit};
+    TextField DNaves_d05_Edit{*this, main_names::DNaves_d05_Edit};
+    TextField DNavesZoneA_Edit{*this, main_names::DNavesZoneA_Edit};
+    TextField DNavesZoneB_Edit{*this, main_names::DNavesZoneB_Edit};
+    TextField DNavesZoneC_Edit{*this, main_names::DNavesZoneC_Edit};
+    TextField DNavesZoneD_Edit{*this, main_names::DNavesZoneD_Edit};
+
+private:
+    // Pieces that several handlers share.
+    void writeResultsHeaders();
+    void writeFrameTableHeaders();
+    void writeDefaultWallRow();
+    void emptyFrameTable();
+    // Loads a data workbook by its bare name from the data folder into a
+    // grid; FileError when it cannot be read (the grid then stays as it was).
+    void loadDataTable(std::string_view fileName, Grid& grid);
+    void selectScheme(int button); // the nine scheme buttons share it
+
+    Prompts& prompts_;
+    DataFolder& dataFolder_;
+    FrameWindowModel* frameModel_ = nullptr;
+    SideWindows sideWindows_;
+    ScreenCapture* screenCapture_ = nullptr;
+};
+
+} // namespace zarvo
