@@ -38,10 +38,11 @@ Steps:
 
 Options:
   --json       print one JSON object instead of the readable summary:
-               {"windows": {"TForm1": {"schemeIndex", "fields", "choices",
-               "grids", "series", "pages", "visible"}, ...},
+               {"version", "windows": {"TForm1": {"schemeIndex", "fields",
+               "choices", "grids", "series", "pages", "visible"}, ...},
                "messages": [{"step", "kind", "caption", "text", "answer"}]}
-               Start-up is step 0; the steps count from 1.
+               "version" is the program's version (as "5.0.0"). Start-up
+               is step 0; the steps count from 1.
   --data DIR   read the data workbooks from DIR. The data folder settings
                ("ZarvoP", "ZarvoPath" in ~/.config/Quillor/Zarvo.conf) are
                then not read, so that a scripted run gives the same result

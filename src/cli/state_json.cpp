@@ -164,6 +164,8 @@ void writeJson(std::ostream& out, const std::vector<Form*>& windows,
                const MainWindowModel* mainModel, const std::vector<PromptRecord>& prompts) {
     JsonWriter json(out);
     json.beginObject();
+    json.key("version");
+    json.string(ZARVO_VERSION);
     json.key("windows");
     json.beginObject();
     for (const Form* form : windows) {

@@ -13,9 +13,10 @@ namespace zarvo::cli {
 // "message", "error", "question", "save-dialog", "open-dialog".
 std::string_view promptKindName(PromptRecord::Kind kind);
 
-// {"windows": {NAME: {"schemeIndex" (the main window only), "fields",
-// "choices", "grids", "series", "pages", "visible"}}, "messages": [...]};
-// windows in start-up order, components in the order of their window.
+// {"version": the program's version, "windows": {NAME: {"schemeIndex" (the
+// main window only), "fields", "choices", "grids", "series", "pages",
+// "visible"}}, "messages": [...]}; windows in start-up order, components in
+// the order of their window.
 void writeJson(std::ostream& out, Application& app, const std::vector<PromptRecord>& prompts);
 
 // The same for any windows; `mainModel` (may be null) gets the schemeIndex.

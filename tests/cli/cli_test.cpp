@@ -137,6 +137,19 @@ TEST_F(Cli, StartUpStateAsJson) {
     EXPECT_TRUE(doc["messages"].array().empty());
 }
 
+TEST_F(Cli, JsonNamesTheProgramVersionAlsoWhenAStepFailed) {
+    for (const std::vector<std::string>& steps :
+         {std::vector<std::string>{},
+          std::vector<std::string>{"--set", "TForm1.h_Edit=x", "--do", "TForm1::BitBtn4Click"}}) {
+        const ProcessResult result = runJson(steps);
+        const JsonValue doc = parsed(result);
+        ASSERT_TRUE(doc.has("version")) << result.out.substr(0, 200);
+        EXPECT_EQ(doc["version"].string(), ZARVO_PROJECT_VERSION);
+        // Before the windows, so that a reader meets it first.
+        EXPECT_LT(result.out.find("\"version\":"), result.out.find("\"windows\":"));
+    }
+}
+
 TEST_F(Cli, WindowsAppearInStartUpOrder) {
     const ProcessResult result = runJson({});
     // The JSON object keeps the program's order in the text.
