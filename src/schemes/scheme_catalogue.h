@@ -35,8 +35,8 @@ enum class SchemeKind { Building, Canopy };
 struct Scheme {
     SchemeId id;
 
-    // The toolbar button.
-    std::string_view button;  // AdvToolBarButton1 ... AdvToolBarButton9
+    // The toolbar button (the N-th scheme is the N-th button; its name is
+    // in the main window's name table).
     std::string_view caption; // the button's caption
     std::string_view picture; // the button's picture, an asset name
 
@@ -74,7 +74,6 @@ struct Scheme {
 
 inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
     {.id = SchemeId::FlatRoof0,
-     .button = "AdvToolBarButton1",
      .caption = "Плосък покрив 0",
      .picture = "toolbar/scheme-flat-0",
      .roofPage = "1-W0",
@@ -93,7 +92,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = true,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::FlatRoof90,
-     .button = "AdvToolBarButton2",
      .caption = "Плосък покрив +90",
      .picture = "toolbar/scheme-flat-90",
      .roofPage = "2-W90",
@@ -111,7 +109,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = false,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::Duopitch0,
-     .button = "AdvToolBarButton3",
      .caption = "Двускатен покрив 0",
      .picture = "toolbar/scheme-duopitch-0",
      .roofPage = "3-W0",
@@ -130,7 +127,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = true,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::Duopitch90,
-     .button = "AdvToolBarButton4",
      .caption = "Двускатен покрив +90",
      .picture = "toolbar/scheme-duopitch-90",
      .roofPage = "4-W90",
@@ -148,7 +144,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = false,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::Monopitch0,
-     .button = "AdvToolBarButton5",
      .caption = "Едноскатен покрив 0",
      .picture = "toolbar/scheme-monopitch-0",
      .roofPage = "5-W0",
@@ -168,7 +163,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
     // The +90 button comes before the +180 one, their ids the other way
     // round.
     {.id = SchemeId::Monopitch90,
-     .button = "AdvToolBarButton6",
      .caption = "Едноскатен покрив +90",
      .picture = "toolbar/scheme-monopitch-90",
      .roofPage = "7-W90",
@@ -187,7 +181,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .frameRows = kBuildingFrameRows},
     // The plan is not turned for wind on the low eaves.
     {.id = SchemeId::Monopitch180,
-     .button = "AdvToolBarButton7",
      .caption = "Едноскатен покрив +180",
      .picture = "toolbar/scheme-monopitch-180",
      .roofPage = "6-W180",
@@ -205,7 +198,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = true,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::MonopitchCanopy,
-     .button = "AdvToolBarButton8",
      .caption = "Едноскатен навес",
      .picture = "toolbar/scheme-canopy-monopitch",
      .roofPage = "8-NAVES",
@@ -223,7 +215,6 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = false,
      .frameRows = kMonopitchCanopyFrameRows},
     {.id = SchemeId::DuopitchCanopy,
-     .button = "AdvToolBarButton9",
      .caption = "Двускатен навес",
      .picture = "toolbar/scheme-canopy-duopitch",
      .roofPage = "9-NavesD",

@@ -73,9 +73,9 @@ TEST_F(NameTables, SchemeButtonsInTheCatalogueOrder) {
     // selection.
     for (std::size_t i = handlers.size(); i-- > 0;) {
         const zarvo::schemes::Scheme& scheme = zarvo::schemes::SchemeCatalogue[i];
-        SCOPED_TRACE(std::string(scheme.button));
+        SCOPED_TRACE(std::string(scheme.caption));
         const auto& entry = zarvo::handlerName(handlers[i]);
-        EXPECT_EQ(entry.control, scheme.button);
+        EXPECT_EQ(entry.control, "AdvToolBarButton" + std::to_string(i + 1));
         const HandlerTable::Handler* handler = table->find(entry.name);
         ASSERT_NE(handler, nullptr);
         ASSERT_TRUE(app.run(*handler));

@@ -19,7 +19,7 @@ bool isCanopySize(PictureSize size) {
 
 TEST(SchemePages, AgreeWithTheCatalogue) {
     for (const zarvo::schemes::Scheme& scheme : zarvo::schemes::SchemeCatalogue) {
-        SCOPED_TRACE(std::string(scheme.button));
+        SCOPED_TRACE(std::string(scheme.caption));
         const zarvo::SchemePage& page = zarvo::schemePage(scheme.id);
         for (std::size_t i = 0; i < page.zonePressures.size(); ++i) {
             EXPECT_EQ(page.zonePressures[i] != nullptr, i < scheme.roofZones) << "zone " << i;

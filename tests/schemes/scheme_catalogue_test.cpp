@@ -22,7 +22,6 @@ TEST(SchemeCatalogue, EveryIndexBelongsToOneButton) {
     std::set<int> indexes;
     for (int button = 1; button <= 9; ++button) {
         const auto& scheme = schemeOfButton(button);
-        EXPECT_EQ(scheme.button, "AdvToolBarButton" + std::to_string(button));
         EXPECT_TRUE(indexes.insert(scheme.index()).second)
             << "index " << scheme.index() << " twice";
         ASSERT_NE(schemeWithIndex(scheme.index()), nullptr);
@@ -80,7 +79,7 @@ TEST(SchemeCatalogue, NotebookPagesAreTheWindowsPages) {
 // rows, a canopy's own zones, in the order of the frame table.
 TEST(SchemeCatalogue, FrameRowsCoverTheZonesOfTheRun) {
     for (const Scheme& scheme : SchemeCatalogue) {
-        SCOPED_TRACE(std::string(scheme.button));
+        SCOPED_TRACE(std::string(scheme.caption));
         ASSERT_LE(scheme.roofZones, 5u);
         const std::size_t zones = scheme.kind == SchemeKind::Building ? 10 : scheme.roofZones;
         ASSERT_EQ(scheme.frameRows.size(), zones);

@@ -81,8 +81,9 @@ int main(int argc, char** argv) {
 
     // The scheme buttons' page, as after a click on its tab.
     session.app.mainModel().toolbarPages.setActiveIndex(1);
-    for (const zarvo::schemes::Scheme& scheme : zarvo::schemes::SchemeCatalogue) {
-        session.runner.run("TForm1", std::string(scheme.button) + "Click");
+    for (std::size_t i = 0; i < zarvo::schemes::SchemeCatalogue.size(); ++i) {
+        const zarvo::schemes::Scheme& scheme = zarvo::schemes::SchemeCatalogue[i];
+        session.runner.run("TForm1", "AdvToolBarButton" + std::to_string(i + 1) + "Click");
         chooseCoefficients(session, scheme.index());
         session.runner.run("TForm1", "BitBtn4Click");
         session.runner.run("TForm1", "BitBtn5Click");

@@ -149,9 +149,11 @@ TEST_F(UserPathTest, EnterInTheSpacingAndZoneFieldsRunsTheCalculationToo) {
 TEST_F(UserPathTest, EverySchemeShowsItsPagesAndCalculates) {
     auto* roofPages = widget<QStackedWidget>("Notebook");
     auto* facadePages = widget<QStackedWidget>("Notebook1");
-    for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
-        SCOPED_TRACE(std::string(scheme.button));
-        clickToolbarButton(std::string(scheme.button).c_str());
+    for (std::size_t i = 0; i < schemes::SchemeCatalogue.size(); ++i) {
+        const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
+        const std::string button = "AdvToolBarButton" + std::to_string(i + 1);
+        SCOPED_TRACE(button);
+        clickToolbarButton(button.c_str());
         EXPECT_EQ(roofPages->currentWidget()->objectName().toLower(),
                   QString::fromUtf8(scheme.roofPage.data(), scheme.roofPage.size()).toLower());
         EXPECT_EQ(facadePages->currentWidget()->objectName(),
