@@ -62,12 +62,22 @@ TextGrid combined(const TextGrid& first, const TextGrid& second, Combine combine
     return table;
 }
 
-} // namespace
-
-double loadedAreaCoefficient(double cpe1, double cpe10, double area) {
+void requirePositiveArea(double area) {
     if (!(area > 0)) {
         throw UserError(std::string(kAreaNotPositive));
     }
+}
+
+void requireBlockageInRange(double blockage) {
+    if (!(blockage >= 0 && blockage <= 1)) {
+        throw UserError(std::string(kBlockageOutOfRange));
+    }
+}
+
+} // namespace
+
+double loadedAreaCoefficient(double cpe1, double cpe10, double area) {
+    requirePositiveArea(area);
     if (area <= 1) {
         return cpe1;
     }
@@ -80,16 +90,14 @@ double loadedAreaCoefficient(double cpe1, double cpe10, double area) {
 }
 
 double blockageCoefficient(double fi0, double fi1, double blockage) {
-    if (!(blockage >= 0 && blockage <= 1)) {
-        throw UserError(std::string(kBlockageOutOfRange));
-    }
+    requireBlockageInRange(blockage);
     const Ext cp = static_cast<Ext>(fi0) +
                    static_cast<Ext>(blockage) * (static_cast<Ext>(fi1) - static_cast<Ext>(fi0));
     return roundTo(cp, kDecimals);
 }
 
 TextGrid loadedAreaTable(const TextGrid& cpe1, const TextGrid& cpe10, double area) {
-    loadedAreaCoefficient(0, 0, area); // the area's check, before any cell
+    requirePositiveArea(area);
     TextGrid table = combined(cpe10, cpe1, [area](double ten, double one) {
         return loadedAreaCoefficient(one, ten, area);
     });
@@ -101,7 +109,7 @@ TextGrid loadedAreaTable(const TextGrid& cpe1, const TextGrid& cpe10, double are
 }
 
 TextGrid blockageTable(const TextGrid& fi0, const TextGrid& fi1, double blockage) {
-    blockageCoefficient(0, 0, blockage);
+    requireBlockageInRange(blockage);
     TextGrid table = combined(fi0, fi1, [blockage](double zero, double one) {
         return blockageCoefficient(zero, one, blockage);
     });

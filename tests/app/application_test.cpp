@@ -9,6 +9,8 @@
 #include "core/text_grid.h"
 #include "files/xls_writer.h"
 
+#include "../files/writer_test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,27 +43,7 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
 };
 
-// A folder of the test's own, removed afterwards.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-app-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using Scratch = zarvo::files::test::TempFolder;
 
 std::unique_ptr<Application>
 makeApp(zarvo::ScriptedPrompts& prompts, const fs::path& shipped,

@@ -1,5 +1,6 @@
 // The conversion table window: the table read at start-up from the data
 // folder, and the two check boxes that convert one value either way.
+#include "../files/writer_test_support.h"
 #include "side_windows_fixture.h"
 
 #include "files/xls_reader.h"
@@ -107,27 +108,7 @@ TEST_F(ConversionWindow, ANegativeQb0IsAFloatingPointError) {
     EXPECT_EQ(conversion.vb0Field.text(), "26.1");
 }
 
-// A folder of the test's own, removed afterwards.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-conversion-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using Scratch = zarvo::files::test::TempFolder;
 
 TEST(ConversionTableFile, ZarvoPNamesTheFolderAndAnySheetThereIsShown) {
     Scratch folder;

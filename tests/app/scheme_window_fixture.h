@@ -4,6 +4,8 @@
 // would.
 #pragma once
 
+#include "../files/writer_test_support.h"
+
 #include "app/data_folder.h"
 #include "app/frame_window_model.h"
 #include "app/main_window_model.h"
@@ -51,29 +53,7 @@ public:
     std::map<std::string, std::string, std::less<>> values;
 };
 
-// A folder of its own under the temporary folder, removed with its files.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zarvo-schemes-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using zarvo::files::test::TempFolder;
 
 // Writes a workbook whose first sheet holds `rows` from cell A1.
 inline void writeTable(const std::filesystem::path& file, const std::vector<Texts>& rows) {
