@@ -39,7 +39,8 @@ void buildingSteps(const schemes::Scheme& scheme, const BuildingInputs& in, Buil
     const double qp = *r.peak.qp;
 
     const Ext ratio = heightDepthRatio(h, sides.d);
-    r.wallCoefficients = WallCoefficients{windwardWallCoef(ratio), leewardWallCoef(ratio)};
+    r.wallCoefficients =
+        WallCoefficients{windwardWallCoef(ratio, in.loadedArea.value()), leewardWallCoef(ratio)};
     r.windwardPressure = netPressure(r.wallCoefficients->windward, cpi, qp);
 
     ZonePressures w;

@@ -11,6 +11,7 @@
 #include "calc/run_inputs.h"
 #include "calc/wall_zones.h"
 #include "calc/zones.h"
+#include "schemes/blended_tables.h"
 #include "schemes/scheme_catalogue.h"
 
 #include <array>
@@ -22,6 +23,9 @@ struct BuildingInputs : RunInputs {
     Input cpi; // internal pressure coefficient
     // The wall row: all five are read, although D and E are recomputed.
     std::array<Input, kWallCoefCount> walls;
+    // The loaded area the coefficients are for [m²]: 10 for cpe,10, 1 for
+    // cpe,1; it decides the windward wall's cpe.
+    Input loadedArea{schemes::kStandardLoadedArea};
 };
 
 // e = min(b, 2h) and the parts of it the roof pictures show, none rounded.
@@ -32,7 +36,8 @@ struct DistanceE {
     double tenth;   // e/10
 };
 
-// cpe,10 of the windward wall D and the leeward wall E, from h/d.
+// cpe of the windward wall D and the leeward wall E, from h/d and the
+// loaded area.
 struct WallCoefficients {
     double windward;
     double leeward;

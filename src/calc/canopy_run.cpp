@@ -8,7 +8,7 @@ namespace zarvo::calc {
 
 namespace {
 
-void canopySteps(const schemes::Scheme& scheme, const RunInputs& in, CanopyResult& r) {
+void canopySteps(const schemes::Scheme& scheme, const CanopyInputs& in, CanopyResult& r) {
     const Opening opening = openRun(in, r.vb0, r.h);
     const double h = opening.h;
     const SiteWind wind = siteWind(*r.vb0, opening.factors);
@@ -29,11 +29,15 @@ void canopySteps(const schemes::Scheme& scheme, const RunInputs& in, CanopyResul
         w[i] = canopyPressure(*r.peak.qp, cpNet[i]);
     }
     r.pressures = w;
+    // cf is read last: a cf the user typed wrong leaves the zones computed.
+    if (in.cf) {
+        r.forcePressure = canopyPressure(*r.peak.qp, in.cf->value());
+    }
 }
 
 } // namespace
 
-CanopyResult runCanopy(const schemes::Scheme& scheme, const RunInputs& in) {
+CanopyResult runCanopy(const schemes::Scheme& scheme, const CanopyInputs& in) {
     CanopyResult result;
     result.failure = stopAtFailure([&] { canopySteps(scheme, in, result); });
     return result;

@@ -24,6 +24,11 @@ struct CanopyPlan {
     double ridgeStrip; // d/5, the duopitch canopy's ridge strip D
 };
 
+struct CanopyInputs : RunInputs {
+    // The overall force coefficient cf; none when the field is empty.
+    std::optional<Input> cf;
+};
+
 struct CanopyResult {
     std::optional<double> vb0;
     std::optional<double> h; // the reference height
@@ -32,9 +37,11 @@ struct CanopyResult {
     PeakPressure peak;
     // Zones A onwards, as many as the scheme has.
     std::optional<std::array<double, kRoofCoefCount>> pressures;
+    // cf * qp, the pressure of the overall force, when cf is given.
+    std::optional<double> forcePressure;
     std::optional<RunError> failure;
 };
 
-CanopyResult runCanopy(const schemes::Scheme& scheme, const RunInputs& in);
+CanopyResult runCanopy(const schemes::Scheme& scheme, const CanopyInputs& in);
 
 } // namespace zarvo::calc

@@ -6,7 +6,10 @@ void RunError::raise() const {
     if (kind == Kind::Conversion) {
         throw ConversionError(message);
     }
-    throw MathError(message);
+    if (kind == Kind::Math) {
+        throw MathError(message);
+    }
+    throw UserError(message);
 }
 
 } // namespace zarvo::calc

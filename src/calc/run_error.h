@@ -3,6 +3,7 @@
 // writes that and then raises the failure as the same error.
 #pragma once
 
+#include "core/errors.h"
 #include "core/numbers.h"
 
 #include <optional>
@@ -11,15 +12,17 @@
 namespace zarvo::calc {
 
 struct RunError {
-    enum class Kind { Conversion, Math };
+    // Refused: an input out of its range (a loaded area <= 0).
+    enum class Kind { Conversion, Math, Refused };
     Kind kind;
     std::string message; // exactly as the user sees it
 
-    // Throws the ConversionError or MathError this failure came from.
+    // Throws the ConversionError, MathError or UserError this failure came
+    // from.
     [[noreturn]] void raise() const;
 };
 
-// Runs `steps`; a conversion or floating-point error they raise comes back
+// Runs `steps`; a conversion, floating-point or range error they raise comes back
 // as the failure instead of leaving the function.
 template <class Steps> std::optional<RunError> stopAtFailure(Steps&& steps) {
     try {
@@ -28,6 +31,8 @@ template <class Steps> std::optional<RunError> stopAtFailure(Steps&& steps) {
         return RunError{RunError::Kind::Conversion, e.what()};
     } catch (const MathError& e) {
         return RunError{RunError::Kind::Math, e.what()};
+    } catch (const UserError& e) {
+        return RunError{RunError::Kind::Refused, e.what()};
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "calc/wall_zones.h"
 
+#include "schemes/blended_tables.h"
+
 namespace zarvo::calc {
 
 double distanceE(double h, double b) {
@@ -39,6 +41,18 @@ double windwardWallCoef(Ext r) {
         return 0.8;
     }
     return roundTo(divide((r - 0.25) * 0.1, 0.75) + 0.7, 2);
+}
+
+double windwardWallCoef(Ext r, double area) {
+    return schemes::loadedAreaCoefficient(kWindwardWallCpe1, windwardWallCoef(r), area);
+}
+
+std::array<double, 3> sideWallCoefs(double area) {
+    std::array<double, 3> cpe{};
+    for (std::size_t i = 0; i < cpe.size(); ++i) {
+        cpe[i] = schemes::loadedAreaCoefficient(kSideWallCpe1[i], kSideWallCpe10[i], area);
+    }
+    return cpe;
 }
 
 double leewardWallCoef(Ext r) {

@@ -6,6 +6,7 @@
 #include "calc/orientation.h"
 #include "core/numbers.h"
 
+#include <array>
 #include <optional>
 
 namespace zarvo::calc {
@@ -35,6 +36,22 @@ WallExtents wallExtents(double e, double d, WindDirection direction);
 // cpe,D from r = h/d: 0.7 up to r = 0.25, round2(((r - 0.25) * 0.1) / 0.75
 // + 0.7) below r = 1, 0.8 from there on.
 double windwardWallCoef(Ext r);
+
+// cpe,1 of the windward wall D: the same for every h/d.
+inline constexpr double kWindwardWallCpe1 = 1.0;
+
+// cpe of the windward wall D for a loaded area of `area` m²: the cpe,10
+// from h/d, +1.0 for 1 m² and less, and between them by the loaded-area
+// rule (schemes::loadedAreaCoefficient). A <= 0 is refused.
+double windwardWallCoef(Ext r, double area);
+
+// cpe of the side-wall zones A, B and C for loaded areas of 10 m² and of
+// 1 m², as the default wall row holds them.
+inline constexpr std::array<double, 3> kSideWallCpe10{-1.2, -0.8, -0.5};
+inline constexpr std::array<double, 3> kSideWallCpe1{-1.4, -1.1, -0.5};
+
+// The side-wall cpe of A, B and C for a loaded area of `area` m².
+std::array<double, 3> sideWallCoefs(double area);
 
 // cpe,E from r = h/d: -0.3 up to r = 0.25, round2(-0.3 - ((r - 0.25) * 0.2) /
 // 0.75) below r = 1, round2(-0.5 - ((r - 1) * 0.2) / 4) up to r = 5, -0.7

@@ -76,6 +76,10 @@ void requireBlockageInRange(double blockage) {
 
 } // namespace
 
+std::string smallAreaTwin(std::string_view cpe10File) {
+    return replaced(std::string(cpe10File), "cpe10", "cpe1");
+}
+
 double loadedAreaCoefficient(double cpe1, double cpe10, double area) {
     requirePositiveArea(area);
     if (area <= 1) {

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/text_grid.h"
 
+#include <string>
 #include <string_view>
 
 namespace zarvo::schemes {
@@ -18,6 +19,14 @@ inline constexpr std::string_view kBlockageOutOfRange =
     "Запълването φ под навеса трябва да е между 0 и 1";
 inline constexpr std::string_view kTablesDoNotMatch =
     "Таблиците на коефициентите не съвпадат ред по ред: ";
+
+// The loaded areas of the two shipped sets of building tables [m²].
+inline constexpr double kSmallLoadedArea = 1;
+inline constexpr double kStandardLoadedArea = 10;
+
+// The cpe,1 workbook of a cpe,10 workbook ("roof angle 0 cpe10-min.xls" ->
+// "roof angle 0 cpe1-min.xls"); a name without "cpe10" stays as it is.
+std::string smallAreaTwin(std::string_view cpe10File);
 
 // cpe for a loaded area of `area` m²: cpe,1 for A <= 1, cpe,10 for A >= 10,
 // and between them round2(cpe,1 - (cpe,1 - cpe,10) * log10 A) in extended

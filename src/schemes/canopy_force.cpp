@@ -1,9 +1,12 @@
 #include "schemes/canopy_force.h"
 
+#include "core/errors.h"
+#include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/blended_tables.h"
 #include "schemes/roof_interpolation.h"
 
+#include <string>
 #include <string_view>
 
 namespace zarvo::schemes {
@@ -16,6 +19,16 @@ double forceAt(const TextGrid& table, std::size_t row, std::optional<double> blo
     }
     return blockageCoefficient(parseNumber(table.cell(kForceNoBlockageColumn, row)),
                                parseNumber(table.cell(kForceFullBlockageColumn, row)), *blockage);
+}
+
+std::size_t rowOfPitch(const TextGrid& table, double angle) {
+    for (std::size_t row = kFirstDataRow; row < table.rows(); ++row) {
+        const std::string& pitch = table.cell(kAngleColumn, row);
+        if (!pitch.empty() && parseNumber(pitch) == angle) {
+            return row;
+        }
+    }
+    throw UserError(std::string(kNoForceRow) + numberText(angle) + "°");
 }
 
 } // namespace
@@ -32,6 +45,14 @@ double interpolateForceCoefficient(const TextGrid& table, double alpha,
     return interpolateCoefficient(
         alpha, parseNumber(table.cell(kAngleColumn, upper)), forceAt(table, upper, blockage),
         parseNumber(table.cell(kAngleColumn, *lower)), forceAt(table, *lower, blockage));
+}
+
+double forceCoefficientBetween(const TextGrid& table, double alpha, double lowerAngle,
+                               double upperAngle, std::optional<double> blockage) {
+    const std::size_t lower = rowOfPitch(table, lowerAngle);
+    const std::size_t upper = rowOfPitch(table, upperAngle);
+    return interpolateCoefficient(alpha, upperAngle, forceAt(table, upper, blockage), lowerAngle,
+                                  forceAt(table, lower, blockage));
 }
 
 } // namespace zarvo::schemes

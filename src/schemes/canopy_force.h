@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace zarvo::schemes {
 
@@ -22,5 +23,13 @@ inline constexpr std::size_t kForceFullBlockageColumn = 4;
 // of the empty text, as the coefficient row's interpolation then raises.
 double interpolateForceCoefficient(const TextGrid& table, double alpha,
                                    std::optional<double> blockage);
+
+// cf at pitch alpha between the table's rows of the pitches `lowerAngle`
+// and `upperAngle`, as the manual interpolation takes its two bound rows. A
+// pitch the table has no row for raises kNoForceRow.
+double forceCoefficientBetween(const TextGrid& table, double alpha, double lowerAngle,
+                               double upperAngle, std::optional<double> blockage);
+
+inline constexpr std::string_view kNoForceRow = "Таблицата на cf няма ред за ъгъл ";
 
 } // namespace zarvo::schemes

@@ -25,7 +25,8 @@ namespace zarvo::schemes {
 enum class VariantChoice {
     None,     // the table shown is used as it stands
     MinMax,   // RadioGroup1: "Min", "Max"
-    Blockage, // RadioGroup4: "fi max", "fi 0", "fi 1"
+    Blockage, // RadioGroup4: "fi max", "fi 0", "fi 1" (and "fi =", built
+              // from the last two)
 };
 
 // A building has walls A to E and a roof of zones F onwards; a canopy is a
@@ -48,6 +49,8 @@ struct Scheme {
     std::string_view coefficientFile;
     VariantChoice variantChoice;
     std::array<std::string_view, 3> variantFiles; // by the radio group's item
+    // A canopy's overall force coefficients cf by pitch; none for a building.
+    std::string_view forceFile;
 
     // What the calculation run and the frame command need.
     SchemeKind kind;
@@ -83,6 +86,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof flat cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 4,
@@ -101,6 +105,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof flat cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg90,
      .roofZones = 4,
@@ -118,6 +123,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof angle 0 cpe10.xls",
      .variantChoice = VariantChoice::MinMax,
      .variantFiles = {"roof angle 0 cpe10-min.xls", "roof angle 0 cpe10-max.xls"},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 5,
@@ -136,6 +142,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof angle 90 cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg90,
      .roofZones = 4,
@@ -153,6 +160,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof single 0 cpe10.xls",
      .variantChoice = VariantChoice::MinMax,
      .variantFiles = {"roof single 0 cpe10-min.xls", "roof single 0 cpe10-max.xls"},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 3,
@@ -172,6 +180,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof single 90 cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg90,
      .roofZones = 4,
@@ -190,6 +199,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "roof single 180 cpe10.xls",
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
+     .forceFile = {},
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 3,
@@ -207,6 +217,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "canopy single.xls",
      .variantChoice = VariantChoice::Blockage,
      .variantFiles = {"canopy single fimax.xls", "canopy single fi0.xls", "canopy single fi1.xls"},
+     .forceFile = "canopy single cf.xls",
      .kind = SchemeKind::Canopy,
      .direction = WindDirection::Deg0,
      .roofZones = 3,
@@ -224,6 +235,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .coefficientFile = "canopy double.xls",
      .variantChoice = VariantChoice::Blockage,
      .variantFiles = {"canopy double fimax.xls", "canopy double fi0.xls", "canopy double fi1.xls"},
+     .forceFile = "canopy double cf.xls",
      .kind = SchemeKind::Canopy,
      .direction = WindDirection::Deg0,
      .roofZones = 4,

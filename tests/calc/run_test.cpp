@@ -183,7 +183,7 @@ TEST(BuildingRun, AWidthTheSchemesPicturesDoNotShowIsNotComputed) {
 }
 
 TEST(CanopyRun, WorkedExampleOfTheDuopitchCanopy) {
-    RunInputs in = startUpInputs();
+    CanopyInputs in{startUpInputs(), std::nullopt};
     in.roof = {-0.7, -1.2, -1.4, -1.6, 0};
     const CanopyResult r = runCanopy(schemeOf(SchemeId::DuopitchCanopy), in);
     ASSERT_FALSE(r.failure) << r.failure->message;
@@ -200,7 +200,7 @@ TEST(CanopyRun, WorkedExampleOfTheDuopitchCanopy) {
 
 // The coefficients are read before h/d: an unreadable cell wins over d = 0.
 TEST(CanopyRun, ReadsItsCellsBeforeHeightOverDepth) {
-    RunInputs in = startUpInputs();
+    CanopyInputs in{startUpInputs(), std::nullopt};
     in.shortSide = 0;
     in.roof[2] = Input::unreadable("abc");
     const CanopyResult r = runCanopy(schemeOf(SchemeId::MonopitchCanopy), in);
