@@ -51,8 +51,11 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
     for (const MainField field : canopyFieldsEmptiedByItsRun(scheme)) {
         (form.*field).setText({});
     }
-    calc::RunInputs in;
+    calc::CanopyInputs in;
     readRunInputs(form, scheme, in);
+    if (!form.forceCoefficientField.text().empty()) {
+        in.cf = calc::readInput(form.forceCoefficientField.text());
+    }
     const CanopyResult r = calc::runCanopy(scheme, in);
     const SchemePage& page = schemePage(scheme.id);
 
@@ -69,6 +72,9 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
             out.cell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
         }
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
+    }
+    if (r.forcePressure) {
+        out.number(&MainWindowModel::forcePressureField, r.forcePressure);
     }
     if (r.failure) {
         r.failure->raise();

@@ -204,6 +204,8 @@ std::vector<MainField> fieldsEmptiedByEveryRun() {
             }
         }
     }
+    // A canopy's cf * qp; it stays empty when no cf is given.
+    fields.push_back(&MainWindowModel::forcePressureField);
     return fields;
 }
 

@@ -36,6 +36,7 @@ void readBuildingInputs(const MainWindowModel& form, const schemes::Scheme& sche
                         calc::BuildingInputs& in) {
     readRunInputs(form, scheme, in);
     in.cpi = calc::readInput(form.cpiField.text());
+    in.loadedArea = form.loadedArea();
     for (std::size_t i = 0; i < in.walls.size(); ++i) {
         in.walls[i] = readCell(form.wallCoefficients, i);
     }

@@ -61,6 +61,7 @@ void MainWindowModel::interpolateManually() {
             schemes::interpolateCell(alpha, upperBoundRow.texts(), lowerBoundRow.texts(), k);
         roofCoefficientRow.setCell(k, 0, numberText(w));
     }
+    writeForceCoefficient(true);
 }
 
 void MainWindowModel::interpolateAutomatically() {
@@ -68,10 +69,7 @@ void MainWindowModel::interpolateAutomatically() {
     upperBoundRow.clear();
     lowerBoundRow.clear();
     // Read from the current data folder; the setting is not read again.
-    if (const auto file = schemes::variantFile(schemeIndex, coefficientSetChoice.index(),
-                                               blockageChoice.index())) {
-        loadDataTable(*file, roofCoefficientTable);
-    }
+    loadInterpolationTable();
     const double alpha = parseNumber(roofPitch.text());
     const TextGrid& table = roofCoefficientTable.texts();
     schemes::forEachRowAtOrBelow(table, alpha,
@@ -84,6 +82,7 @@ void MainWindowModel::interpolateAutomatically() {
             schemes::interpolateCell(alpha, upperBoundRow.texts(), lowerBoundRow.texts(), k);
         roofCoefficientRow.setCell(k, 0, numberText(w));
     }
+    writeForceCoefficient(false);
 }
 
 void MainWindowModel::clearRoofRows() {

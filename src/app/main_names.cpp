@@ -41,6 +41,7 @@ constexpr HandlerName<MainWindowModel> kHandlers[] = {
     {"AdvToolBarButton17", "AdvToolBarButton17Click", &MainWindowModel::saveParameters},
     {"AdvToolBarButton18", "AdvToolBarButton18Click", &MainWindowModel::readParameters},
     {"MenuItem1", "MenuItem1Click", &MainWindowModel::exportFrameTable},
+    {"RadioGroup2", "RadioGroup2Click", &MainWindowModel::chooseLoadedArea},
 };
 
 constexpr void (MainWindowModel::*kSchemeButtonHandlers[])() = {

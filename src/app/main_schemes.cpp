@@ -47,13 +47,21 @@ void MainWindowModel::selectScheme(int button) {
     facadePages.showPage(scheme.facadePage);
     roofCoefficientTable.clear();
     roofCoefficientRow.clear();
-    loadDataTable(scheme.coefficientFile, roofCoefficientTable);
+    loadCoefficientTable(scheme, scheme.coefficientFile);
 
     schemeIndex = scheme.index();
     schemeCaption.setText(std::string(scheme.description));
     // The groups keep their selected items while disabled.
     coefficientSetChoice.setEnabled(scheme.minMaxEnabled());
     blockageChoice.setEnabled(scheme.blockageEnabled());
+    blockageField.setEnabled(scheme.blockageEnabled());
+    const bool building = scheme.kind == schemes::SchemeKind::Building;
+    cpeChoice.setEnabled(building);
+    loadedAreaField.setEnabled(building);
+    // cf belongs to the canopy it was found for.
+    forceCoefficientField.setEnabled(!building);
+    forceCoefficientField.setText({});
+    forcePressureField.setText({});
     emptyFrameTable();
     if (frameModel_ != nullptr) {
         frameModel_->resetTable();

@@ -14,7 +14,6 @@ namespace zarvo {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kDefaultWallRow{"-1.2", "-0.8", "-0.5", "0.8", "-0.7"};
 constexpr std::array<std::string_view, 10> kZoneLetters{"A", "B", "C", "D", "E",
                                                         "F", "G", "H", "I", "J"};
 
@@ -82,12 +81,6 @@ void MainWindowModel::writeFrameTableHeaders() {
     }
     for (std::size_t r = 0; r < kZoneLetters.size(); ++r) {
         frameTable.setCell(0, r + 1, std::string(kZoneLetters[r]));
-    }
-}
-
-void MainWindowModel::writeDefaultWallRow() {
-    for (std::size_t c = 0; c < kDefaultWallRow.size(); ++c) {
-        wallCoefficients.setCell(c, 0, std::string(kDefaultWallRow[c]));
     }
 }
 

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "app/main_names.h"
+#include "calc/input.h"
 #include "core/components.h"
 #include "core/form.h"
 #include "core/prompts.h"
 #include "schemes/scheme_catalogue.h"
 
+#include <optional>
 #include <string_view>
 
 namespace zarvo {
@@ -50,8 +52,10 @@ public:
     // --- Start-up and shell
     void start();
     void chooseInternalPressure(); // the cpi item into cpiField
-    void exit();                   // "Изход": asks "Изход?"
-    void chooseTerrainCategory();  // the terrain table into z0, kr and zmin
+    // cpeChoice: the coefficient table and the wall row for the loaded area.
+    void chooseLoadedArea();
+    void exit();                  // "Изход": asks "Изход?"
+    void chooseTerrainCategory(); // the terrain table into z0, kr and zmin
 
     // --- Toolbar buttons that open the side windows
     void openTownsWindow();         // "Карта"
@@ -96,6 +100,13 @@ public:
     void swapSpacings();    // swap of the two column spacings
     void clearFrameTable(); // frame table "Изчисти"
 
+    // The loaded area cpeChoice stands for [m²]: 10 for "Cpe10", 1 for
+    // "Cpe1", loadedAreaField's number for "A =" (its text when it is none).
+    calc::Input loadedArea() const;
+    // The blockage blockageChoice stands for: none for "fi max" (the
+    // maximum), 0, 1, or blockageField's φ for "fi =".
+    std::optional<double> blockage() const;
+
     // Selected scheme, 0 to 8.
     int schemeIndex = 0;
 
@@ -126,12 +137,21 @@ public:
     TextField hdField{*this, main_names::hdField, "0"};
 
     // --- Coefficients
-    RadioGroup cpeChoice{*this, main_names::cpeChoice, {"Cpe10", "Cpe1"}, 0, false};
+    // The loaded area the building's coefficients are for: cpe,10, cpe,1 or
+    // A m² from loadedAreaField (enabled for the building schemes).
+    RadioGroup cpeChoice{*this, main_names::cpeChoice, {"Cpe10", "Cpe1", "A ="}, 0};
+    TextField loadedAreaField{*this, main_names::loadedAreaField, "10"};
     RadioGroup internalPressureChoice{*this, main_names::internalPressureChoice, {"Max", "Min"}, 0};
     RadioGroup coefficientSetChoice{
         *this, main_names::coefficientSetChoice, {"Min", "Max"}, 0, false};
+    // A canopy's blockage; "fi =" takes φ from blockageField.
     RadioGroup blockageChoice{
-        *this, main_names::blockageChoice, {"fi max", "fi 0", "fi 1"}, 0, false};
+        *this, main_names::blockageChoice, {"fi max", "fi 0", "fi 1", "fi ="}, 0, false};
+    TextField blockageField{*this, main_names::blockageField, "0.5", false};
+    // A canopy's overall force coefficient cf, interpolated or typed, and
+    // the pressure cf * qp the calculation writes.
+    TextField forceCoefficientField{*this, main_names::forceCoefficientField, "", false};
+    TextField forcePressureField{*this, main_names::forcePressureField};
     // The internal pressure coefficient, set by internalPressureChoice.
     ComboBox cpiField{*this, main_names::cpiField, {"-0.3", "0.2"}, "-0.3"};
 
@@ -271,6 +291,21 @@ private:
     // grid; FileError when it cannot be read (the grid then stays as it was).
     void loadDataTable(std::string_view fileName, Grid& grid);
     void selectScheme(int button); // the nine scheme buttons share it
+
+    // The coefficient table `file` (a workbook as the catalogue names it)
+    // into roofCoefficientTable: for a building, its cpe,1 twin or the
+    // table for A m² when cpeChoice says so.
+    void loadCoefficientTable(const schemes::Scheme& scheme, std::string_view file);
+    // The canopy's minimum table at the blockage φ of blockageField.
+    void loadBlockageTable(const schemes::Scheme& scheme);
+    // The table the automatic interpolation works on, loaded for the
+    // choices of the window: the Min/Max or blockage variant, the loaded
+    // area. A cpe,10 table without variants is used as it stands.
+    void loadInterpolationTable();
+    // A canopy's cf into forceCoefficientField: between the pitches of the
+    // bound rows when `manual`, else at the pitch as the automatic
+    // interpolation takes its rows. Nothing for a building.
+    void writeForceCoefficient(bool manual);
 
     Prompts& prompts_;
     DataFolder& dataFolder_;

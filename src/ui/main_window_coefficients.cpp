@@ -44,9 +44,15 @@ void MainWindow::buildWallCoefficients() {
         [this] { run(&MainWindowModel::chooseInternalPressure); }, 2, this);
     cpi->setGeometry(346, 384, 134, 36);
     bind(*cpi);
-    auto* cpe = new RadioGroupBox(QString(), form_.cpeChoice, {}, 2, this);
-    cpe->setGeometry(346, 422, 134, 26);
+    // The loaded area: "Cpe10", "Cpe1" in the first row, "A =" with its
+    // field in the second.
+    auto* cpe = new RadioGroupBox(
+        QString(), form_.cpeChoice, [this] { run(&MainWindowModel::chooseLoadedArea); }, 2, this);
+    cpe->setGeometry(346, 422, 134, 44);
     bind(*cpe);
+    addField(form_.loadedAreaField, QRect(402, 444, 46, 18), kInputColour)
+        ->setToolTip(QStringLiteral("натоварена площ A [m²]"));
+    addLabel(QStringLiteral("m²"), QRect(450, 444, 24, 18));
 }
 
 void MainWindow::buildRoofCoefficients() {
@@ -62,6 +68,11 @@ void MainWindow::buildRoofCoefficients() {
     addLabel(QStringLiteral("горна граница"), QRect(kLeft + width + 6, 468, 90, 20));
     addCommandButton(&MainWindowModel::clearRoofRows, QStringLiteral("Изчисти"), QString(),
                      QRect(kLeft + width + 6, 487, 76, 20));
+    // A canopy's overall force coefficient beside its coefficient row.
+    addLabel(QStringLiteral("cf="), QRect(kLeft + width + 86, 487, 22, 20),
+             Qt::AlignRight | Qt::AlignVCenter);
+    addField(form_.forceCoefficientField, QRect(kLeft + width + 110, 487, 44, 20), kInputColour)
+        ->setToolTip(QStringLiteral("коефициент на общата сила на навеса"));
     addLabel(QStringLiteral("долна граница"), QRect(kLeft + width + 6, 506, 90, 20));
 
     GridLook table;

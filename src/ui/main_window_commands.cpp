@@ -66,6 +66,9 @@ void MainWindow::buildCommands() {
         new RadioGroupBox(QStringLiteral("блокаж навес"), form_.blockageChoice, {}, 1, this);
     blockage->setGeometry(kLeft, 508, 106, 70);
     bind(*blockage);
+    // φ beside the last item, "fi =".
+    addField(form_.blockageField, QRect(kLeft + 50, 558, 46, 16), kInputColour)
+        ->setToolTip(QStringLiteral("запълване φ под навеса, от 0 до 1"));
     auto* variant =
         new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.coefficientSetChoice, {}, 1, this);
     variant->setGeometry(kLeft + 112, 508, kWidth - 112, 70);

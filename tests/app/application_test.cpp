@@ -259,7 +259,8 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
                                             "AdvToolBarButton12Click",
                                             "AdvToolBarButton17Click",
                                             "AdvToolBarButton18Click",
-                                            "MenuItem1Click"};
+                                            "MenuItem1Click",
+                                            "RadioGroup2Click"};
     EXPECT_EQ(main->names(), expected);
     const zarvo::HandlerTable* frame = app->handlers("TFrameForm");
     ASSERT_NE(frame, nullptr);

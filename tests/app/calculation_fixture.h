@@ -40,7 +40,7 @@ inline const std::set<std::string> kClearedByEveryRun{
     "NavesZoneB_Edit",  "NavesZoneC_Edit", "Naves_b_Edit",     "Naves_b10_Edit",
     "Naves_d_Edit",     "Naves_d10_Edit",  "DNavesZoneA_Edit", "DNavesZoneB_Edit",
     "DNavesZoneC_Edit", "DNaves_b_Edit",   "DNaves_b10_Edit",  "DNaves_d_Edit",
-    "DNaves_d10_Edit"};
+    "DNaves_d10_Edit",  "CfPressure_Edit"};
 
 using Texts = std::map<std::string, std::string>;
 
@@ -53,11 +53,11 @@ protected:
 
     // A stand-in text in every field that starts empty and in the frame
     // table's pressure column, so that a stray write or a missing clear
-    // shows.
+    // shows. cf is an input that may stay empty.
     void markUntouched() {
         for (zarvo::Component* component : form.components()) {
             if (auto* field = dynamic_cast<zarvo::TextField*>(component);
-                field != nullptr && field->text().empty()) {
+                field != nullptr && field->text().empty() && field != &form.forceCoefficientField) {
                 field->setText("old");
             }
         }

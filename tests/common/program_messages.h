@@ -13,7 +13,11 @@ inline bool isProgramMessage(const std::string& text) {
         "Floating point division by zero|Invalid floating point operation|"
         "Floating point overflow|Cannot (read|write|add a sheet to) '[^']*': .+|"
         "The screen capture needs a display.*|"
-        "The picture of the window could not be made into a JPEG image");
+        "The picture of the window could not be made into a JPEG image|"
+        "Натоварената площ A трябва да е по-голяма от 0 m²|"
+        "Запълването φ под навеса трябва да е между 0 и 1|"
+        "Таблицата на cf няма ред за ъгъл .+|"
+        "Таблиците на коефициентите не съвпадат ред по ред: .+");
     return std::regex_match(text, known);
 }
 

@@ -86,9 +86,9 @@ const std::vector<std::string> kMainWindowChain{
     "qb0_Edit", "cseason_Edit", "ComboBox1", "z0_Edit", "vb0_Edit", "cdir_Edit", "zmin_Edit",
     // Geometry and the results.
     "h_Edit", "d_Edit", "b_Edit", "Edit4", "emin_Edit", "StringGrid1",
-    // Wall row, internal pressure, roof rows, roof table.
-    "hd_Edit", "StringGrid3", "RadioGroup3.Max", "StringGrid6", "StringGrid5", "StringGrid7",
-    "Button1", "StringGrid4",
+    // Wall row, internal pressure, loaded area, roof rows, roof table.
+    "hd_Edit", "StringGrid3", "RadioGroup3.Max", "RadioGroup2.Cpe10", "LoadedArea_Edit",
+    "StringGrid6", "StringGrid5", "StringGrid7", "Button1", "StringGrid4",
     // Middle column.
     "StringGrid10", "Edit5", "Edit6", "Edit7", "BitBtn8", "BitBtn3", "BitBtn9", "BitBtn4",
     "BitBtn5", "BitBtn2",

@@ -81,7 +81,8 @@ TEST_F(MainWindowTest, ShowsTheStartUpState) {
     EXPECT_EQ(shownCell("StringGrid1", 5, 1), QStringLiteral("kN/m2"));
     EXPECT_EQ(shownCell("StringGrid10", 0, 10), QStringLiteral("J"));
     EXPECT_FALSE(widget<QGroupBox>("RadioGroup1")->isEnabled());
-    EXPECT_FALSE(widget<QGroupBox>("RadioGroup2")->isEnabled());
+    // The loaded-area choice serves every building scheme.
+    EXPECT_TRUE(widget<QGroupBox>("RadioGroup2")->isEnabled());
     EXPECT_TRUE(widget<QGroupBox>("RadioGroup3")->isEnabled());
     EXPECT_EQ(mainWindow().toolbar().currentIndex(), 0);
 }

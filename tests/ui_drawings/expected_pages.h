@@ -8,6 +8,9 @@
 
 namespace zarvo::ui::test {
 
+// The "zone" of a pressure that acts on the whole roof (a canopy's cf * qp).
+inline constexpr char kWholeRoof = '*';
+
 struct ExpectedField {
     std::string_view name;
     char zone; // the zone letter of a pressure; 0 for a distance

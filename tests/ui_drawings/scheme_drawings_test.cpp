@@ -120,7 +120,7 @@ TEST_P(SchemePage, EachPressureSitsInItsZone) {
         const auto field = std::find_if(
             expected().fields.begin(), expected().fields.end(),
             [&](const ExpectedField& f) { return f.name == std::string_view(spot.field); });
-        if (field == expected().fields.end() || field->zone == 0) {
+        if (field == expected().fields.end() || field->zone == 0 || field->zone == kWholeRoof) {
             continue;
         }
         const bool inItsZone = std::any_of(zones.begin(), zones.end(), [&](const ZoneArea& zone) {

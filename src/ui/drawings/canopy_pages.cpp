@@ -1,8 +1,12 @@
 // The canopy pages "8-NAVES" and "9-NavesD": the plan with the edge strips C
 // (windward and leeward) and B (the two other edges), the rest A and, for the
-// duopitch canopy, the ridge strip D; below it the two blockage cases.
+// duopitch canopy, the ridge strip D; the line where the overall force cf * qp
+// acts, with its field; below them the two blockage cases.
 #include "ui/drawings/scheme_pages.h"
 #include "ui/drawings/sections.h"
+
+#include <initializer_list>
+#include <vector>
 
 namespace zarvo::ui::sketch {
 namespace {
@@ -30,6 +34,33 @@ void addBlockageCases(SketchPage& page, double top, bool duopitch) {
         drawCanopyBlockage(painter, empty, duopitch, false);
         drawCanopyBlockage(painter, blocked, duopitch, true);
     });
+}
+
+// The overall force cf * qp: its field in the top right corner, a dash-dot
+// line across the plan at each of `lines`, and a note of one line a text
+// under the plan from `noteY` on where it acts; returns the lowest
+// coordinate used.
+double addForce(SketchPage& page, std::initializer_list<double> lines, double noteY,
+                std::initializer_list<QString> note) {
+    page.addNote(QPointF(270, 26), QStringLiteral("cf·qp"), 11);
+    page.addField("CfPressure_Edit", QPointF(270, 46));
+    const std::vector<double> ys(lines);
+    page.addDetail([ys](QPainter& painter) {
+        painter.setPen(QPen(windColor(), 1.6, Qt::DashDotLine));
+        painter.setBrush(windColor());
+        for (const double y : ys) {
+            painter.drawLine(QPointF(kLeft - 6, y), QPointF(kRight + 6, y));
+            painter.drawEllipse(QPointF(kRight + 6, y), 3, 3);
+        }
+    });
+    for (const double y : ys) {
+        page.addNote(QPointF(kRight - 12, y + 9), QStringLiteral("cf"), 11, true);
+    }
+    for (const QString& line : note) {
+        page.addNote(QPointF(kRoofPageSize.width() / 2, noteY), line, 10, true);
+        noteY += 13;
+    }
+    return noteY;
 }
 
 // The dimensions across the wind (b/10 and b) under the plan; returns the
@@ -70,7 +101,9 @@ std::unique_ptr<SketchPage> makeMonopitchCanopyPage() {
     page->addVerticalDimension(top, windwardStrip, 278, kRight, QStringLiteral("d/10"),
                                "Naves_d10_Edit");
     const double used = addWidthDimensions(*page, bottom, "Naves_b10_Edit", "Naves_b_Edit");
-    addBlockageCases(*page, used + 12, false);
+    const double noted = addForce(*page, {top + (bottom - top) / 4}, used + 10,
+                                  {QStringLiteral("cf·qp действа на d/4 от наветрения ръб")});
+    addBlockageCases(*page, noted + 3, false);
     return page;
 }
 
@@ -117,7 +150,10 @@ std::unique_ptr<SketchPage> makeDuopitchCanopyPage() {
     page->addVerticalDimension(ridgeStrip, ridgeStripEnd, 278, kRight, QStringLiteral("d/5"),
                                "DNaves_d05_Edit");
     const double used = addWidthDimensions(*page, bottom, "DNaves_b10_Edit", "DNaves_b_Edit");
-    addBlockageCases(*page, used + 10, true);
+    const double noted = addForce(*page, {(top + ridge) / 2, (ridge + bottom) / 2}, used + 8,
+                                  {QStringLiteral("cf·qp действа в средата на всеки скат;"),
+                                   QStringLiteral("също само единият скат натоварен")});
+    addBlockageCases(*page, noted + 1, true);
     return page;
 }
 

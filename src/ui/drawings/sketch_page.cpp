@@ -193,6 +193,10 @@ void SketchPage::addDetail(std::function<void(QPainter&)> draw) {
     details_.push_back(std::move(draw));
 }
 
+void SketchPage::addField(const char* field, QPointF centre, SpotKind kind) {
+    addSpot(field, centre, kind);
+}
+
 void SketchPage::addSpot(const char* field, QPointF centre, SpotKind kind) {
     spots_.push_back({field, fieldBoxAround(centre), kind});
 }

@@ -54,6 +54,9 @@ public:
                               const char* field, LabelPlace place = LabelPlace::Along);
 
     void addWind(QPointF from, QPointF to, const QString& label);
+    // A field of the model that sits at a chosen point, not on a zone or a
+    // dimension.
+    void addField(const char* field, QPointF centre, SpotKind kind = SpotKind::Pressure);
     void addNote(QPointF centre, const QString& text, double pixelSize = 11, bool italic = false);
     // Anything else the page shows, painted over the zones and under the
     // letters and texts.
