@@ -22,6 +22,12 @@ inline constexpr std::string_view kSchemeToolbarPage = "Вид на покрив
 inline constexpr std::array<std::string_view, 12> kParameterKeys{
     "qbo", "категория", "vbo", "z0", "cseason", "kr", "cdir", "h", "d", "b", "City", "Angle"};
 
+// The keys of the rows after the twelve: the loaded-area choice and A, the
+// canopy's blockage choice and φ, and cf. Files written before these rows
+// existed lack them; reading such a file gives the start-up texts.
+inline constexpr std::array<std::string_view, 5> kCoefficientParameterKeys{"Cpe", "A", "Блокаж",
+                                                                           "φ", "cf"};
+
 // Default names of the parameter file (".xls") and of the screen capture
 // (".jpg") for a schemeIndex; the empty text for an index outside 0 to 8.
 std::string parameterFileName(int schemeIndex);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zarvo {
 
@@ -35,6 +36,67 @@ constexpr std::array<TextField MainWindowModel::*, kParameterRows> kParameterFie
     &MainWindowModel::townLabel,    &MainWindowModel::roofPitch};
 constexpr std::size_t kCategoryRow = 1;
 
+// The rows after the twelve, in the order of kCoefficientParameterKeys: a
+// choice by its item's text, or a field.
+struct CoefficientParameter {
+    RadioGroup MainWindowModel::*choice;
+    TextField MainWindowModel::*field;
+    std::string_view startUp;
+};
+constexpr std::array<CoefficientParameter, file_texts::kCoefficientParameterKeys.size()>
+    kCoefficientParameters{{
+        {&MainWindowModel::cpeChoice, nullptr, "Cpe10"},
+        {nullptr, &MainWindowModel::loadedAreaField, kStartUpLoadedArea},
+        {&MainWindowModel::blockageChoice, nullptr, "fi max"},
+        {nullptr, &MainWindowModel::blockageField, kStartUpBlockage},
+        {nullptr, &MainWindowModel::forceCoefficientField, ""},
+    }};
+
+std::string parameterText(const MainWindowModel& form, const CoefficientParameter& p) {
+    if (p.field != nullptr) {
+        return (form.*p.field).text();
+    }
+    const RadioGroup& choice = form.*p.choice;
+    return choice.index() < 0 ? std::string() : choice.items()[std::size_t(choice.index())];
+}
+
+// A choice's text selects its item; a text that names none, the start-up
+// item.
+void setParameterText(MainWindowModel& form, const CoefficientParameter& p,
+                      const std::string& text) {
+    if (p.field != nullptr) {
+        (form.*p.field).setText(text);
+        return;
+    }
+    RadioGroup& choice = form.*p.choice;
+    const std::vector<std::string>& items = choice.items();
+    const auto item = std::find(items.begin(), items.end(), text);
+    choice.setIndex(item == items.end() ? 0 : static_cast<int>(item - items.begin()));
+}
+
+// The rows after the twelve go into the file once one of them differs from
+// its start-up text; until then the file stays as files before them were.
+// A row of its key that an earlier read left in the grid is kept up to
+// date, so that the file never says what the window no longer does.
+void stageCoefficientParameters(const MainWindowModel& form, TextGrid& staged) {
+    bool anyChanged = false;
+    for (const CoefficientParameter& p : kCoefficientParameters) {
+        anyChanged = anyChanged || parameterText(form, p) != p.startUp;
+    }
+    if (anyChanged) {
+        staged.resize(staged.cols(),
+                      std::max(staged.rows(), kParameterRows + kCoefficientParameters.size()));
+    }
+    for (std::size_t i = 0; i < kCoefficientParameters.size(); ++i) {
+        const std::size_t r = kParameterRows + i;
+        const std::string_view key = file_texts::kCoefficientParameterKeys[i];
+        if (r < staged.rows() && (anyChanged || staged.cell(kKeyColumn, r) == key)) {
+            staged.setCell(kKeyColumn, r, std::string(key));
+            staged.setCell(kValueColumn, r, parameterText(form, kCoefficientParameters[i]));
+        }
+    }
+}
+
 } // namespace
 
 void MainWindowModel::saveParameters() {
@@ -50,6 +112,7 @@ void MainWindowModel::saveParameters() {
                        r == kCategoryRow ? terrainCategoryChoice.text()
                                          : (this->*kParameterFields[r]).text());
     }
+    stageCoefficientParameters(*this, staged);
     parameterStagingGrid.assign(std::move(staged));
 
     FileDialogOptions options;
@@ -81,6 +144,23 @@ void MainWindowModel::readParameters() {
         } else {
             (this->*kParameterFields[r]).setText(text);
         }
+    }
+    // The rows after the twelve, by their keys; a file without them gives
+    // the start-up texts.
+    const int choiceBefore = cpeChoice.index();
+    const std::string areaBefore = loadedAreaField.text();
+    for (std::size_t i = 0; i < kCoefficientParameters.size(); ++i) {
+        const std::size_t r = kParameterRows + i;
+        const bool present =
+            r < parameterStagingGrid.rows() &&
+            parameterStagingGrid.cell(kKeyColumn, r) == file_texts::kCoefficientParameterKeys[i];
+        setParameterText(*this, kCoefficientParameters[i],
+                         present ? parameterStagingGrid.cell(kValueColumn, r)
+                                 : std::string(kCoefficientParameters[i].startUp));
+    }
+    // A building's table and wall row follow the loaded area read.
+    if (cpeChoice.index() != choiceBefore || loadedAreaField.text() != areaBefore) {
+        chooseLoadedArea();
     }
 }
 

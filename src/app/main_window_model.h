@@ -12,6 +12,7 @@
 #include "schemes/scheme_catalogue.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zarvo {
@@ -38,6 +39,10 @@ struct SideWindows {
     ConversionWindowModel* conversion = nullptr;
     WindProfileWindowModel* windProfile = nullptr;
 };
+
+// Start-up texts that a parameter file without their rows restores.
+inline constexpr std::string_view kStartUpLoadedArea = "10";
+inline constexpr std::string_view kStartUpBlockage = "0.5";
 
 class MainWindowModel : public Form {
 public:
@@ -140,14 +145,14 @@ public:
     // The loaded area the building's coefficients are for: cpe,10, cpe,1 or
     // A m² from loadedAreaField (enabled for the building schemes).
     RadioGroup cpeChoice{*this, main_names::cpeChoice, {"Cpe10", "Cpe1", "A ="}, 0};
-    TextField loadedAreaField{*this, main_names::loadedAreaField, "10"};
+    TextField loadedAreaField{*this, main_names::loadedAreaField, std::string(kStartUpLoadedArea)};
     RadioGroup internalPressureChoice{*this, main_names::internalPressureChoice, {"Max", "Min"}, 0};
     RadioGroup coefficientSetChoice{
         *this, main_names::coefficientSetChoice, {"Min", "Max"}, 0, false};
     // A canopy's blockage; "fi =" takes φ from blockageField.
     RadioGroup blockageChoice{
         *this, main_names::blockageChoice, {"fi max", "fi 0", "fi 1", "fi ="}, 0, false};
-    TextField blockageField{*this, main_names::blockageField, "0.5", false};
+    TextField blockageField{*this, main_names::blockageField, std::string(kStartUpBlockage), false};
     // A canopy's overall force coefficient cf, interpolated or typed, and
     // the pressure cf * qp the calculation writes.
     TextField forceCoefficientField{*this, main_names::forceCoefficientField, "", false};

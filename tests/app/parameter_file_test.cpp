@@ -247,6 +247,97 @@ TEST_F(ParameterFile, AShortSheetEmptiesTheMissingFieldsAndTheNextSaveWritesAllT
     EXPECT_EQ(readFirstSheet(out), keysAndValues(kTyped));
 }
 
+// The loaded area, the blockage and cf: rows after the twelve, written once
+// one of them leaves its start-up text.
+struct CoefficientTexts {
+    std::string cpe, area, blockage, phi, cf;
+    bool operator==(const CoefficientTexts&) const = default;
+};
+
+class CoefficientParameters : public ParameterFile {
+protected:
+    CoefficientTexts coefficientTexts() const {
+        const auto item = [](const zarvo::RadioGroup& g) {
+            return g.index() < 0 ? std::string() : g.items()[std::size_t(g.index())];
+        };
+        return {item(form.cpeChoice), form.loadedAreaField.text(), item(form.blockageChoice),
+                form.blockageField.text(), form.forceCoefficientField.text()};
+    }
+    void choose(int cpe, const std::string& area, int blockage, const std::string& phi,
+                const std::string& cf) {
+        form.cpeChoice.setIndex(cpe);
+        form.loadedAreaField.setText(area);
+        form.blockageChoice.setIndex(blockage);
+        form.blockageField.setText(phi);
+        form.forceCoefficientField.setText(cf);
+    }
+    static TextGrid withCoefficientRows(TextGrid grid, const Texts& values) {
+        const Texts keys{"Cpe", "A", "Блокаж", "φ", "cf"};
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            grid.setCell(0, 12 + i, keys[i]);
+            grid.setCell(1, 12 + i, values[i]);
+        }
+        return grid;
+    }
+    const CoefficientTexts startUp{"Cpe10", "10", "fi max", "0.5", ""};
+};
+
+TEST_F(CoefficientParameters, SavedAfterTheTwelveAndReadBackWithTheTableForTheArea) {
+    type(kTyped);
+    choose(2, "4", 3, "0.3", "0.76");
+    const fs::path file = folder / "площ.xls";
+    ASSERT_TRUE(save(file)) << lastError();
+    EXPECT_EQ(readFirstSheet(file),
+              withCoefficientRows(keysAndValues(kTyped), {"A =", "4", "fi =", "0.3", "0.76"}));
+
+    choose(1, "7", 0, "1", "");
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_EQ(coefficientTexts(), (CoefficientTexts{"A =", "4", "fi =", "0.3", "0.76"}));
+    // The loaded area read reloads the table, as choosing it does.
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0),
+              "Двускатен покрив θ=0°, cpe, A = 4 m² - мин. и макс. стойности");
+    EXPECT_EQ(form.wallCoefficients.cell(0, 0), "-1.28");
+}
+
+TEST_F(CoefficientParameters, AFileWithoutTheRowsGivesTheStartUpTexts) {
+    const fs::path file = folder / "старо.xls";
+    zarvo::files::writeWorkbook(file, {keysAndValues(kTyped)});
+    choose(1, "7", 2, "1", "0.5");
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_EQ(parameterTexts(), kTyped);
+    EXPECT_EQ(coefficientTexts(), startUp);
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0),
+              "Двускатен покрив θ=0°, cpe,10 - мин. и макс. стойности");
+
+    // At their start-up texts the rows stay out of the file, which is then
+    // the file of before.
+    const fs::path again = folder / "отново.xls";
+    ASSERT_TRUE(save(again)) << lastError();
+    EXPECT_EQ(readFirstSheet(again), keysAndValues(kTyped));
+}
+
+TEST_F(CoefficientParameters, RowsReadEarlierAreKeptUpToDateWhenBackAtStartUp) {
+    const fs::path file = folder / "cpe1.xls";
+    zarvo::files::writeWorkbook(
+        file, {withCoefficientRows(keysAndValues(kTyped), {"Cpe1", "10", "fi 1", "0.5", "1.2"})});
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_EQ(coefficientTexts(), (CoefficientTexts{"Cpe1", "10", "fi 1", "0.5", "1.2"}));
+    EXPECT_EQ(form.wallCoefficients.cell(0, 0), "-1.4");
+
+    choose(0, "10", 0, "0.5", "");
+    ASSERT_TRUE(save(file, {"yes"})) << lastError();
+    EXPECT_EQ(readFirstSheet(file),
+              withCoefficientRows(keysAndValues(kTyped), {"Cpe10", "10", "fi max", "0.5", ""}));
+}
+
+TEST_F(CoefficientParameters, AChoiceTextThatNamesNoItemGivesTheStartUpItem) {
+    const fs::path file = folder / "непознато.xls";
+    zarvo::files::writeWorkbook(
+        file, {withCoefficientRows(keysAndValues(kTyped), {"cpe1", "3", "fi 2", "0.2", "x"})});
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_EQ(coefficientTexts(), (CoefficientTexts{"Cpe10", "3", "fi max", "0.2", "x"}));
+}
+
 // A parameter file edited in a spreadsheet: h is the formula =B12/2+2.5
 // (the roof angle 15 halved, plus 2.5), saved by gnumeric and again by
 // LibreOffice (tests/data/reader-make-cells-fixtures.sh). The field takes

@@ -293,6 +293,28 @@ TEST_F(Cli, SetChangesStateWithoutRunningHandlers) {
     EXPECT_EQ(field(doc, "TForm1", "Edit4")["text"].string(), "1=2");
 }
 
+// The loaded area and the canopy's cf go through the driver like every
+// other input: set the choice and A, run its handler, interpolate, calculate.
+TEST_F(Cli, LoadedAreaAndCanopyForceByName) {
+    ProcessResult result =
+        runJson({"--set", "TForm1.RadioGroup2.index=2", "--set", "TForm1.LoadedArea_Edit=4", "--do",
+                 "TForm1::RadioGroup2Click", "--do", "TForm1::BitBtn9Click", "--do",
+                 "TForm1::BitBtn4Click"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    JsonValue doc = parsed(result);
+    EXPECT_EQ(cell(doc, "TForm1", "StringGrid3", 0, 0), "-1.28");
+    EXPECT_EQ(cell(doc, "TForm1", "StringGrid3", 3, 0), "0.84");
+    EXPECT_EQ(cell(doc, "TForm1", "StringGrid5", 1, 0), "-1.25");
+
+    result = runJson({"--do", "TForm1::AdvToolBarButton8Click", "--set",
+                      "TForm1.RadioGroup4.index=3", "--set", "TForm1.Blockage_Edit=0.3", "--do",
+                      "TForm1::BitBtn9Click", "--do", "TForm1::BitBtn4Click"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    doc = parsed(result);
+    EXPECT_EQ(field(doc, "TForm1", "Cf_Edit")["text"].string(), "-1.27");
+    EXPECT_EQ(field(doc, "TForm1", "CfPressure_Edit")["text"].string(), "-0.64");
+}
+
 TEST_F(Cli, DoRunsTheHandlerWithTheIndexSetBefore) {
     const ProcessResult result =
         runJson({"--set", "TForm1.RadioGroup3.index=1", "--do", "TForm1::RadioGroup3Click", "--set",
