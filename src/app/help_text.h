@@ -7,7 +7,7 @@
 
 namespace zarvo {
 
-extern const std::array<std::string_view, 71> HelpText;
+extern const std::array<std::string_view, 82> HelpText;
 
 // The legend: each text stands on the colour it explains.
 inline constexpr std::string_view kHelpLegendInputs = "Всички клетки с този цвят входни данни";

@@ -18,7 +18,7 @@ public:
     void exit(); // "Изход"
 
     // The list's items; nothing in the program changes them.
-    const std::array<std::string_view, 71>& lines() const { return HelpText; }
+    const std::array<std::string_view, 82>& lines() const { return HelpText; }
 };
 
 } // namespace zarvo

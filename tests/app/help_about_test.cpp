@@ -9,17 +9,17 @@ namespace {
 
 TEST(HelpText, FirstLinesRulesAndLastLines) {
     const auto& lines = zarvo::HelpText;
-    ASSERT_EQ(lines.size(), 71u);
+    ASSERT_EQ(lines.size(), 82u);
     EXPECT_EQ(lines[0], "Указания за правилна работа с програмата.");
     EXPECT_EQ(lines[1], std::string(56, '-'));
     EXPECT_EQ(lines[2], "1.За да работи правилно програмата десетичният знак трябва да е точка.");
     EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[66], std::string(108, '-'));
-    EXPECT_EQ(lines[67], " ");
-    EXPECT_EQ(lines[68], std::string(108, '-'));
-    EXPECT_EQ(lines[69],
+    EXPECT_EQ(lines[77], std::string(108, '-'));
+    EXPECT_EQ(lines[78], " ");
+    EXPECT_EQ(lines[79], std::string(108, '-'));
+    EXPECT_EQ(lines[80],
               "Автора не носи отговорност за възникнали грешки и за невярно попълнени данни!");
-    EXPECT_EQ(lines[70], std::string(108, '-'));
+    EXPECT_EQ(lines[81], std::string(108, '-'));
 }
 
 TEST(HelpText, LeadingAndTrailingBlanksArePartOfTheLines) {
@@ -28,8 +28,8 @@ TEST(HelpText, LeadingAndTrailingBlanksArePartOfTheLines) {
     EXPECT_TRUE(lines[9].starts_with("        стойността на ъгъла")) << lines[9];
     EXPECT_EQ(lines[29], "  3.6.1.С десен бутон на мишката в/у таблицата за cpe1/cpe10 се избира "
                          "[Плосък покрив]   ");
-    EXPECT_EQ(lines[63], "Идеята на програмата е да визуализира на схема местоположението ");
-    EXPECT_EQ(lines[58], "-vb0-се изчислява от 40.sqrt(qb0)");
+    EXPECT_EQ(lines[74], "Идеята на програмата е да визуализира на схема местоположението ");
+    EXPECT_EQ(lines[69], "-vb0-се изчислява от 40.sqrt(qb0)");
     // Empty lines where the text has them, and nowhere else.
     std::vector<std::size_t> empty;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -37,7 +37,8 @@ TEST(HelpText, LeadingAndTrailingBlanksArePartOfTheLines) {
             empty.push_back(i + 1);
         }
     }
-    EXPECT_EQ(empty, (std::vector<std::size_t>{6, 14, 32, 35, 37, 39, 42, 48, 54, 60, 63, 66}));
+    EXPECT_EQ(empty,
+              (std::vector<std::size_t>{6, 14, 32, 35, 37, 39, 42, 48, 52, 59, 65, 71, 74, 77}));
 }
 
 struct WindowCase {
