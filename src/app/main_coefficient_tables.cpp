@@ -27,10 +27,6 @@ constexpr int kNoBlockageItem = 1;
 constexpr int kFullBlockageItem = 2;
 constexpr int kBlockageFieldItem = 3;
 
-// The default wall row for cpe,10 as the window has always written it; D
-// and E are replaced by every calculation.
-constexpr std::array<std::string_view, 5> kDefaultWallRow{"-1.2", "-0.8", "-0.5", "0.8", "-0.7"};
-
 } // namespace
 
 calc::Input MainWindowModel::loadedArea() const {
@@ -129,8 +125,8 @@ void MainWindowModel::writeForceCoefficient(bool manual) {
 
 void MainWindowModel::writeDefaultWallRow() {
     if (cpeChoice.index() == kCpe10Item) {
-        for (std::size_t c = 0; c < kDefaultWallRow.size(); ++c) {
-            wallCoefficients.setCell(c, 0, std::string(kDefaultWallRow[c]));
+        for (std::size_t c = 0; c < schemes::kDefaultWallRow.size(); ++c) {
+            wallCoefficients.setCell(c, 0, std::string(schemes::kDefaultWallRow[c]));
         }
         return;
     }
@@ -138,8 +134,8 @@ void MainWindowModel::writeDefaultWallRow() {
     for (std::size_t c = 0; c < sides.size(); ++c) {
         wallCoefficients.setCell(c, 0, numberText(sides[c]));
     }
-    for (std::size_t c = sides.size(); c < kDefaultWallRow.size(); ++c) {
-        wallCoefficients.setCell(c, 0, std::string(kDefaultWallRow[c]));
+    for (std::size_t c = sides.size(); c < schemes::kDefaultWallRow.size(); ++c) {
+        wallCoefficients.setCell(c, 0, std::string(schemes::kDefaultWallRow[c]));
     }
 }
 

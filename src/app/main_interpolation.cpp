@@ -71,17 +71,22 @@ void MainWindowModel::interpolateAutomatically() {
     // Read from the current data folder; the setting is not read again.
     loadInterpolationTable();
     const double alpha = parseNumber(roofPitch.text());
-    const TextGrid& table = roofCoefficientTable.texts();
-    schemes::forEachRowAtOrBelow(table, alpha,
-                                 [&](std::size_t q) { copyBoundRow(table, q, lowerBoundRow); });
-    schemes::forEachRowAtOrBelow(table, alpha,
-                                 [&](std::size_t q) { copyBoundRow(table, q + 1, upperBoundRow); });
-    roofCoefficientRow.setCell(0, 0, numberText(alpha));
-    for (std::size_t k = 1; k <= schemes::kCoefficientCount; ++k) {
-        const double w =
-            schemes::interpolateCell(alpha, upperBoundRow.texts(), lowerBoundRow.texts(), k);
-        roofCoefficientRow.setCell(k, 0, numberText(w));
+    TextGrid lower = lowerBoundRow.texts();
+    TextGrid upper = upperBoundRow.texts();
+    TextGrid coefficients = roofCoefficientRow.texts();
+    // What the rows got before a failure stays in them.
+    const auto show = [&] {
+        lowerBoundRow.assign(std::move(lower));
+        upperBoundRow.assign(std::move(upper));
+        roofCoefficientRow.assign(std::move(coefficients));
+    };
+    try {
+        schemes::interpolateRow(roofCoefficientTable.texts(), alpha, lower, upper, coefficients);
+    } catch (...) {
+        show();
+        throw;
     }
+    show();
     writeForceCoefficient(false);
 }
 

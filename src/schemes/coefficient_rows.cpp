@@ -1,5 +1,6 @@
 #include "schemes/coefficient_rows.h"
 
+#include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/roof_interpolation.h"
 
@@ -24,6 +25,16 @@ double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lowe
     const double upperValue = parseNumber(upper.cell(cell, 0));
     const double lowerValue = parseNumber(lower.cell(cell, 0));
     return interpolateCoefficient(alpha, upperAngle, upperValue, lowerAngle, lowerValue);
+}
+
+void interpolateRow(const TextGrid& table, double alpha, TextGrid& lower, TextGrid& upper,
+                    TextGrid& coefficientRow) {
+    forEachRowAtOrBelow(table, alpha, [&](std::size_t q) { copyBoundRow(table, q, lower); });
+    forEachRowAtOrBelow(table, alpha, [&](std::size_t q) { copyBoundRow(table, q + 1, upper); });
+    coefficientRow.setCell(0, 0, numberText(alpha));
+    for (std::size_t k = 1; k <= kCoefficientCount; ++k) {
+        coefficientRow.setCell(k, 0, numberText(interpolateCell(alpha, upper, lower, k)));
+    }
 }
 
 } // namespace zarvo::schemes

@@ -24,4 +24,12 @@ void copyCoefficients(const TextGrid& table, std::size_t row, TextGrid& coeffici
 double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower,
                        std::size_t cell);
 
+// The automatic interpolation at pitch alpha over a roof coefficient table:
+// the last table row at or below alpha into `lower`, the row after it into
+// `upper` (forEachRowAtOrBelow), then the coefficient row: cell 0 alpha,
+// cells 1 to 5 interpolated between the bounds. A failure leaves what was
+// written before it.
+void interpolateRow(const TextGrid& table, double alpha, TextGrid& lower, TextGrid& upper,
+                    TextGrid& coefficientRow);
+
 } // namespace zarvo::schemes
