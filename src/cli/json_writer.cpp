@@ -92,9 +92,49 @@ void JsonWriter::beginObject() {
     hasMember_.push_back(false);
 }
 
+bool isJsonNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+        }
+        return i - start;
+    };
+    if (i < text.size() && text[i] == '-') {
+        ++i;
+    }
+    const std::size_t intStart = i;
+    const std::size_t intDigits = digits();
+    if (intDigits == 0 || (intDigits > 1 && text[intStart] == '0')) {
+        return false;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        if (digits() == 0) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
 void JsonWriter::endObject() {
     hasMember_.pop_back();
     out_ << '}';
+}
+
+void JsonWriter::numberText(std::string_view text) {
+    separate();
+    out_ << (isJsonNumber(text) ? std::string(text) : jsonString(text));
 }
 
 void JsonWriter::beginArray() {
@@ -122,6 +162,11 @@ void JsonWriter::string(std::string_view text) {
 void JsonWriter::boolean(bool value) {
     separate();
     out_ << (value ? "true" : "false");
+}
+
+void JsonWriter::null() {
+    separate();
+    out_ << "null";
 }
 
 void JsonWriter::integer(long long value) {

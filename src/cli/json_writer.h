@@ -18,6 +18,9 @@ std::string jsonString(std::string_view text);
 // NaN, which JSON cannot hold.
 std::string jsonNumber(double value);
 
+// True when `text` is a number as JSON writes one ("0.43", "-1.2", "1E-5").
+bool isJsonNumber(std::string_view text);
+
 class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
@@ -31,8 +34,12 @@ public:
 
     void string(std::string_view text);
     void boolean(bool value);
+    void null();
     void integer(long long value);
     void number(double value);
+    // A number's text as it stands, so that it is not rounded again; a text
+    // that is no JSON number (".5", an unread field) as a string.
+    void numberText(std::string_view text);
 
 private:
     // Writes the comma before a value or key where one is due.

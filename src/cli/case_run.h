@@ -1,0 +1,17 @@
+// One calculation of the task commands, through the pieces the main window
+// runs: its scheme's coefficient workbook, the automatic interpolation (or a
+// flat roof's picked row), the calculation core once per internal pressure
+// coefficient, and the frame command's line loads.
+#pragma once
+
+#include "cli/case_inputs.h"
+#include "cli/case_result.h"
+#include "cli/coefficient_tables.h"
+
+namespace zarvo::cli {
+
+// Throws UsageError for a roof form and wind direction without a scheme; a
+// calculation that stops comes back as the result's failure.
+CaseResult runCase(const CaseInputs& in, CoefficientTables& tables);
+
+} // namespace zarvo::cli

@@ -1,0 +1,41 @@
+// The arguments of a task command: named options with one value each, in
+// the order given, the words without a name, and --help.
+#pragma once
+
+#include "app/data_folder.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zarvo::cli {
+
+struct TaskArguments {
+    bool help = false;
+    // Name without "--" ("-o" as "o"), and the value.
+    std::vector<std::pair<std::string, std::string>> options;
+    std::vector<std::string> words;
+};
+
+// Every option takes a value. Throws UsageError for a missing value and for
+// a name not in `accepted` (nor "format", "data" when those are allowed).
+TaskArguments parseTaskArguments(const std::vector<std::string>& args,
+                                 const std::vector<std::string_view>& accepted);
+
+// The output form --format names: text, json or csv.
+enum class OutputFormat { Text, Json, Csv };
+OutputFormat outputFormat(const std::string& value);
+
+// The folder the coefficient workbooks are read from, as the driver takes
+// it: --data DIR (then no setting is read), else the shipped folder and the
+// user's settings.
+struct DataSource {
+    std::unique_ptr<SettingsStore> settings;
+    std::filesystem::path shipped;
+};
+DataSource dataSource(const std::string* dataOption);
+
+} // namespace zarvo::cli

@@ -1,0 +1,116 @@
+#include "cli/task_help.h"
+
+namespace zarvo::cli {
+
+const std::string_view kCalcHelp = R"(Usage: zarvo-cli calc [OPTION VALUE]...
+
+One calculation of the main window from named inputs: the scheme's
+coefficient table, the automatic interpolation at the roof pitch (a flat
+roof takes the row --eaves names), "II.Изчисление" once for each internal
+pressure coefficient, and "III.За една рамка". Every number printed is the
+text the window shows for it. An option not given keeps the window's
+start-up text; the options are applied in the order given, so an option
+after --params overrides the file.
+
+Scheme:
+  --roof FORM        flat|duopitch|monopitch|monopitch-canopy|duopitch-canopy
+                     (duopitch)
+  --wind DEG         0|90|180 (0): flat and duopitch 0|90, monopitch
+                     0|90|180, the canopies 0
+  --pitch DEG        roof pitch alpha (18)
+  --variant V        min|max: the duopitch and monopitch 0 tables (min)
+  --blockage B       max|0|1: the canopies' tables, blockage phi (max)
+  --eaves ROW        the flat roof's row; without it the flat roof stops with
+                     the window's message. ROW is one of
+                     sharp/+0.2 sharp/-0.2 parapets-0.025/+0.2
+                     parapets-0.025/-0.2 parapets-0.05/+0.2 parapets-0.05/-0.2
+                     parapets-0.10/+0.2 parapets-0.10/-0.2 curved-0.05/+0.2
+                     curved-0.05/-0.2 curved-0.10/+0.2 curved-0.10/-0.2
+                     curved-0.20/+0.2 curved-0.20/-0.2 mansard-30/+0.2
+                     mansard-30/-0.2 mansard-45/+0.2 mansard-45/-0.2
+                     mansard-60/+0.2 mansard-60/-0.2 (the eaves, then zone
+                     I's coefficient)
+Building:
+  --h H --d D --b B  height, the plan's short and long side [m] (6, 12, 30)
+  --cpi VALUE|both   internal pressure coefficient; both: 0.2 and -0.3
+                     (both). A canopy has none.
+  --spacing D,ABC,FJ spacings of the columns of the walls D and E, of the
+                     walls A to C (and a canopy's zones), of the roof members
+                     [m] (6,4,2)
+Site:
+  --qb0 VALUE        basic wind pressure qb,0 [kN/m2] (0.43)
+  --town NAME        a town of 'zarvo-cli towns': its qb,0 and vb,0
+  --terrain CAT      0|I|II|III|IV: its z0, kr and zmin (IV)
+  --cdir VALUE       directional factor (1)
+  --cseason VALUE    season factor (1)
+  --params FILE      a parameter file saved by the window ("Запис на
+                     параметри"), read as "Четене на параметри" reads it
+Output:
+  --format F         text|json|csv (text)
+  --data DIR         read the coefficient workbooks from DIR; the settings
+                     are then not read
+  --help             this text
+
+JSON: one object {"scheme": {"caption", "roof", "wind", "table", "eaves"},
+"site": {"qb0", "terrain", "z0", "kr", "zmin", "cdir", "cseason", "town",
+"vb0"}, "peak": {"z", "cr", "Iv", "qb", "ce", "qp"}, "extents": {"b", "d",
+"e", "e/2", "e/4", "e/10", "b-e/2", "A", "B", "C"} (a canopy: "b", "b/10",
+"d", "d/10", "d/5"), "cpe": {"alpha", "h/d", "lower", "upper", "zones"},
+"cpis": [{"cpi", "w", "lineLoads"}], "error"}. Numbers are written as the
+window's texts, so nothing is rounded twice; "lower" and "upper" are the
+table rows interpolated between (pitch, then the five coefficients).
+CSV: a header, then one row for each cpi (the columns of 'zarvo-cli batch').
+
+Exit status: 0 done; 1 the calculation stopped (the program's message on
+standard error); 2 a bad option (one line naming it and what it takes).
+
+Example: zarvo-cli calc --roof duopitch --pitch 10 --b 24 --h 7 --format json
+)";
+
+const std::string_view kBatchHelp = R"(Usage: zarvo-cli batch FILE.csv [-o OUT.csv] [--data DIR]
+
+One calculation for each row of FILE.csv, as 'zarvo-cli calc' makes it. The
+header row names calc's options without "--" (roof, wind, pitch, h, d, b,
+qb0, town, terrain, cdir, cseason, cpi, variant, blockage, eaves, spacing,
+params); an empty cell keeps the window's start-up text. The output is CSV:
+the case's own columns, then every result, one row for each case and cpi.
+A case that is refused or stops gets the message in the column "error" and
+the next case runs. The coefficient workbooks are read once for the batch.
+
+  -o OUT.csv   write to OUT.csv (replaced whole, or left as it was when it
+               cannot be written) instead of standard output
+  --data DIR   read the coefficient workbooks from DIR
+  --help       this text
+
+Exit status: 0 every case ran; 1 a case stopped or was refused (each in its
+row), or OUT.csv could not be written; 2 FILE.csv cannot be read or its
+header names something else than an option.
+)";
+
+const std::string_view kProfileHelp = R"(Usage: zarvo-cli profile [OPTION VALUE]...
+
+The wind profile of the window "Ветрови профил по височина": cr, Iv, qb, ce
+and qp at every 2 m from 150 m down to 0 m, each to 3 decimals.
+
+  --qb0 VALUE, --town NAME, --terrain CAT, --cdir VALUE, --cseason VALUE,
+  --params FILE     the site, as for 'zarvo-cli calc'
+  --format F        text|json|csv (text)
+  --help            this text
+
+Exit status: 0 done; 1 the profile is undefined for the site (the program's
+message); 2 a bad option.
+)";
+
+const std::string_view kTownsHelp = R"(Usage: zarvo-cli towns [--format text|json|csv]
+
+The towns of the window "Карта" with their vb,0 [m/s] and qb,0 [kN/m2]; the
+names are what --town takes.
+)";
+
+const std::string_view kTerrainsHelp = R"(Usage: zarvo-cli terrains [--format text|json|csv]
+
+The terrain categories with their z0 [m], kr and zmin [m]; the names are
+what --terrain takes.
+)";
+
+} // namespace zarvo::cli

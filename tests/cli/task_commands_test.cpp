@@ -1,0 +1,333 @@
+// The task commands run as a script runs them: exit status, the one line of
+// a refused option, the program's message of a stopped calculation, and
+// what calc, batch, profile, towns and terrains print.
+#include "json_value.h"
+#include "run_process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using zarvo::test::JsonValue;
+using zarvo::test::parseJson;
+using zarvo::test::ProcessResult;
+using zarvo::test::runProcess;
+
+class TaskCommands : public testing::Test {
+protected:
+    TaskCommands() {
+        std::string pattern = (fs::temp_directory_path() / "zarvo-cli-tasks-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        folder_ = pattern;
+    }
+    ~TaskCommands() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    // No settings of the machine's; the built data folder where the
+    // command takes one.
+    ProcessResult run(std::vector<std::string> args, bool withData = true) const {
+        if (withData) {
+            args.insert(args.begin() + 1, {"--data", ZARVO_DATA_DIR});
+        }
+        return runProcess(ZARVO_CLI, args, {{"XDG_CONFIG_HOME", folder_.string()}});
+    }
+    fs::path write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+        return folder_ / name;
+    }
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> result;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            result.push_back(line);
+        }
+        return result;
+    }
+    // The fields of one CSV line, quotes removed.
+    static std::vector<std::string> fields(const std::string& line) {
+        std::vector<std::string> result(1);
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') {
+                if (quoted && i + 1 < line.size() && line[i + 1] == '"') {
+                    result.back() += '"';
+                    ++i;
+                } else {
+                    quoted = !quoted;
+                }
+            } else if (line[i] == ',' && !quoted) {
+                result.emplace_back();
+            } else {
+                result.back() += line[i];
+            }
+        }
+        return result;
+    }
+    static JsonValue parsed(const ProcessResult& result) {
+        try {
+            return parseJson(result.out);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what() << "\n" << result.out << result.err;
+            throw;
+        }
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TaskCommands, EveryCommandHasItsHelp) {
+    for (const char* command : {"calc", "batch", "profile", "towns", "terrains"}) {
+        const ProcessResult result = run({command, "--help"}, false);
+        EXPECT_EQ(result.exitStatus, 0) << command;
+        EXPECT_EQ(result.out.rfind(std::string("Usage: zarvo-cli ") + command, 0), 0u) << command;
+        EXPECT_EQ(result.err, "") << command;
+    }
+}
+
+TEST_F(TaskCommands, ARefusedOptionExitsWithOneLineNamingItAndWhatItTakes) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const std::vector<Case> cases{
+        {{"calc", "--roof", "gable"}, "--roof: flat|duopitch|monopitch|monopitch-canopy|"},
+        {{"calc", "--wind", "180"}, "--wind: 0|90 for the roof duopitch, not 180"},
+        {{"calc", "--roof", "monopitch-canopy", "--wind", "90"}, "--wind: 0 for the roof"},
+        {{"calc", "--wind", "45"}, "--wind: 0|90|180, not '45'"},
+        {{"calc", "--h", "12abc"}, "--h: a number such as 6 or 0.43, not '12abc'"},
+        {{"calc", "--pitch", "1,5"}, "--pitch: a number"},
+        {{"calc", "--cpi", "some"}, "--cpi: a number such as 0.2 or -0.3, or both"},
+        {{"calc", "--spacing", "6,4"}, "--spacing: D,ABC,FJ"},
+        {{"calc", "--spacing", "6,x,2"}, "--spacing: a number"},
+        {{"calc", "--town", "Атлантида"}, "--town: a town of 'zarvo-cli towns'"},
+        {{"calc", "--terrain", "V"}, "--terrain: 0|I|II|III|IV, not 'V'"},
+        {{"calc", "--variant", "mean"}, "--variant: min|max"},
+        {{"calc", "--blockage", "2"}, "--blockage: max|0|1"},
+        {{"calc", "--eaves", "sharp"}, "--eaves: sharp/+0.2|sharp/-0.2|"},
+        {{"calc", "--eaves", "sharp/+0.2"}, "--eaves: only the flat roof has eaves rows"},
+        {{"calc", "--format", "xml"}, "--format: text|json|csv, not 'xml'"},
+        {{"calc", "--params", "/nonexistent/p.xls"}, "--params: a parameter file"},
+        {{"calc", "--h"}, "--h needs a value"},
+        {{"calc", "--height", "6"}, "unknown option '--height'"},
+        {{"calc", "6"}, "'6': calc takes options only"},
+        {{"profile", "--h", "6"}, "unknown option '--h'"},
+        {{"towns", "--format", "pdf"}, "--format: text|json|csv"},
+        {{"batch"}, "FILE.csv: one file of cases"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = run(c.args, false);
+        std::string described;
+        for (const std::string& arg : c.args) {
+            described += ' ' + arg;
+        }
+        EXPECT_EQ(result.exitStatus, 2) << described;
+        EXPECT_EQ(result.out, "") << described;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << described << ": " << result.err;
+        EXPECT_EQ(lines(result.err).size(), 1u) << described << ": " << result.err;
+    }
+}
+
+TEST_F(TaskCommands, DataFolderThatIsNotThereIsRefused) {
+    const ProcessResult result = runProcess(ZARVO_CLI, {"calc", "--data", "/nonexistent/data"},
+                                            {{"XDG_CONFIG_HOME", folder_.string()}});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find("--data: a folder of coefficient workbooks"), std::string::npos);
+}
+
+TEST_F(TaskCommands, StoppedCalculationExitsWithTheProgramsMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        // h/d with d = 0.
+        {{"calc", "--d", "0"}, "Floating point division by zero"},
+        // The flat roof with no row picked, as the window's check says.
+        {{"calc", "--roof", "flat"}, "Избери коефициенти cpe10 за покрив зони F,G,H,I"},
+        // Below the table's first pitch there is no lower bound row.
+        {{"calc", "--pitch", "-80"}, "is not a valid floating point value"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult result = run(c.args);
+        EXPECT_EQ(result.exitStatus, 1) << c.args.back();
+        EXPECT_EQ(result.err.rfind("zarvo-cli calc: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(TaskCommands, CalcJsonHoldsTheStartUpCaseAsTheWindowShowsIt) {
+    const ProcessResult result = run({"calc", "--format", "json"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const JsonValue json = parsed(result);
+    EXPECT_EQ(json["scheme"]["caption"].string(), "Двускатен покрив 0");
+    EXPECT_EQ(json["scheme"]["table"].string(), "roof angle 0 cpe10-min.xls");
+    EXPECT_EQ(json["site"]["terrain"].string(), "IV");
+    EXPECT_EQ(json["site"]["qb0"].number(), 0.43);
+    // The start-up pitch 18 between the rows 15 and 30 of the "Min" table.
+    EXPECT_EQ(json["cpe"]["alpha"].number(), 18);
+    EXPECT_EQ(json["cpe"]["lower"][0].number(), 15);
+    EXPECT_EQ(json["cpe"]["upper"][0].number(), 30);
+    EXPECT_EQ(json["cpe"]["zones"]["F"].number(), -0.82);
+    EXPECT_EQ(json["cpe"]["zones"]["J"].number(), -0.9);
+    EXPECT_EQ(json["extents"]["e"].number(), 12);
+    ASSERT_EQ(json["cpis"].array().size(), 2u);
+    EXPECT_EQ(json["cpis"][0]["cpi"].number(), 0.2);
+    EXPECT_EQ(json["cpis"][1]["cpi"].number(), -0.3);
+    // w = qp (cpe - cpi) and the load on one frame = w times the spacing.
+    const double qp = json["peak"]["qp"].number();
+    for (std::size_t i = 0; i < 2; ++i) {
+        const JsonValue& c = json["cpis"][i];
+        const double cpi = c["cpi"].number();
+        EXPECT_NEAR(c["w"]["F"].number(), qp * (-0.82 - cpi), 0.006);
+        EXPECT_NEAR(c["lineLoads"]["F"].number(), c["w"]["F"].number() * 2, 1e-12);
+        EXPECT_NEAR(c["lineLoads"]["D"].number(), c["w"]["D"].number() * 6, 1e-12);
+    }
+    EXPECT_TRUE(json["error"].isNull());
+}
+
+TEST_F(TaskCommands, CanopyHasOneRunWithoutCpi) {
+    const ProcessResult result =
+        run({"calc", "--roof", "duopitch-canopy", "--blockage", "1", "--format", "json"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const JsonValue json = parsed(result);
+    EXPECT_EQ(json["scheme"]["table"].string(), "canopy double fi1.xls");
+    ASSERT_EQ(json["cpis"].array().size(), 1u);
+    EXPECT_TRUE(json["cpis"][0]["cpi"].isNull());
+    EXPECT_TRUE(json["cpis"][0]["w"].has("D"));
+    EXPECT_FALSE(json["cpis"][0]["w"].has("E"));
+    EXPECT_TRUE(json["extents"].has("d/5"));
+}
+
+TEST_F(TaskCommands, OptionsAfterTheParameterFileOverrideIt) {
+    // A parameter file as the window saves it, through the driver.
+    const fs::path file = folder_ / "params.xls";
+    const ProcessResult saved = runProcess(ZARVO_CLI,
+                                           {"--data", ZARVO_DATA_DIR, "--set", "TForm1.h_Edit=9",
+                                            "--set", "TForm1.Edit4=25", "--answer", file.string(),
+                                            "--do", "TForm1::AdvToolBarButton17Click"},
+                                           {{"XDG_CONFIG_HOME", folder_.string()}});
+    ASSERT_TRUE(fs::exists(file)) << saved.err;
+    const JsonValue fromFile = parsed(run({"calc", "--params", file.string(), "--format", "json"}));
+    EXPECT_EQ(fromFile["cpe"]["alpha"].number(), 25);
+    const JsonValue overridden =
+        parsed(run({"calc", "--params", file.string(), "--pitch", "10", "--format", "json"}));
+    EXPECT_EQ(overridden["cpe"]["alpha"].number(), 10);
+    const JsonValue before =
+        parsed(run({"calc", "--pitch", "10", "--params", file.string(), "--format", "json"}));
+    EXPECT_EQ(before["cpe"]["alpha"].number(), 25);
+}
+
+TEST_F(TaskCommands, CalcCsvHasOneRowForEachCpi) {
+    const ProcessResult result = run({"calc", "--cpi", "-0.3", "--format", "csv"});
+    ASSERT_EQ(result.exitStatus, 0) << result.err;
+    const std::vector<std::string> rows = lines(result.out);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].rfind("scheme,roof,wind,table,eaves,site.qb0,", 0), 0u);
+    EXPECT_NE(rows[1].find(",-0.3,"), std::string::npos);
+}
+
+TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
+    const fs::path cases = write("cases.csv", "roof,wind,d,pitch,spacing\r\n"
+                                              "duopitch,0,20,12,\"6,4,2\"\r\n"
+                                              "duopitch,45,20,12,\r\n"
+                                              "\r\n"
+                                              "monopitch,180,0,10,\r\n"
+                                              "duopitch-canopy,,,,\r\n");
+    const fs::path out = folder_ / "out.csv";
+    const ProcessResult result = run({"batch", cases.string(), "-o", out.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.err, "zarvo-cli batch: 2 cases stopped; see the error column\n");
+    const std::vector<std::string> rows = lines(read(out));
+    // The header, two cpi of the first case, the refused one, the stopped
+    // one, one row of the canopy; the blank line is no case.
+    ASSERT_EQ(rows.size(), 6u) << read(out);
+    EXPECT_EQ(rows[0].rfind("roof,wind,d,pitch,spacing,scheme,", 0), 0u);
+    EXPECT_EQ(rows[0].substr(rows[0].size() - 6), ",error");
+    EXPECT_EQ(rows[1].rfind("duopitch,0,20,12,\"6,4,2\",Двускатен покрив 0,", 0), 0u);
+    const std::vector<std::string> header = fields(rows[0]);
+    const auto column = [&](std::size_t row, const std::string& name) {
+        const std::size_t index = static_cast<std::size_t>(
+            std::find(header.begin(), header.end(), name) - header.begin());
+        const std::vector<std::string> cells = fields(rows[row]);
+        EXPECT_EQ(cells.size(), header.size()) << rows[row];
+        return index < cells.size() ? cells[index] : "(no column " + name + ")";
+    };
+    EXPECT_EQ(column(1, "spacing"), "6,4,2");
+    EXPECT_EQ(column(1, "cpi"), "0.2");
+    EXPECT_EQ(column(2, "cpi"), "-0.3");
+    EXPECT_EQ(column(1, "error"), "");
+    // The frame's line load with the spacing the case gives.
+    EXPECT_EQ(std::stod(column(1, "load.D")), std::stod(column(1, "w.D")) * 6);
+    EXPECT_EQ(column(3, "error"), "--wind: 0|90|180, not '45'");
+    EXPECT_EQ(column(3, "peak.qp"), "");
+    EXPECT_EQ(column(4, "error"), "Floating point division by zero");
+    EXPECT_EQ(column(5, "cpi"), "");
+    EXPECT_EQ(column(5, "error"), "");
+    EXPECT_EQ(rows[5].rfind("duopitch-canopy,,,,,Двускатен навес,", 0), 0u);
+}
+
+TEST_F(TaskCommands, BatchRefusesAHeaderThatNamesNoOption) {
+    const fs::path cases = write("cases.csv", "roof,height\nflat,6\n");
+    const ProcessResult result = run({"batch", cases.string()});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_NE(result.err.find("column 2 'height'"), std::string::npos) << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(TaskCommands, ProfileHasTheWindowsSeventySixRows) {
+    const ProcessResult csv = run({"profile", "--terrain", "II", "--format", "csv"}, false);
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    const std::vector<std::string> rows = lines(csv.out);
+    ASSERT_EQ(rows.size(), 77u);
+    EXPECT_EQ(rows[0], "z,cr,Iv,qb,ce,qp");
+    EXPECT_EQ(rows[1].rfind("150,", 0), 0u);
+    EXPECT_EQ(rows[76].rfind("0,", 0), 0u);
+    const JsonValue json = parsed(run({"profile", "--format", "json"}, false));
+    ASSERT_EQ(json.array().size(), 76u);
+    // Below zmin (10 m in terrain IV) every row has the values at zmin.
+    EXPECT_EQ(json[75]["qp"].number(), json[70]["qp"].number());
+    EXPECT_LT(json[70]["qp"].number(), json[0]["qp"].number());
+
+    const ProcessResult undefined = run({"profile", "--qb0", "-1"}, false);
+    EXPECT_EQ(undefined.exitStatus, 1);
+    EXPECT_EQ(undefined.err, "zarvo-cli profile: Invalid floating point operation\n");
+}
+
+TEST_F(TaskCommands, TownsAndTerrainsAreTheBuiltInTables) {
+    const ProcessResult towns = run({"towns", "--format", "csv"}, false);
+    ASSERT_EQ(towns.exitStatus, 0);
+    const std::vector<std::string> townRows = lines(towns.out);
+    EXPECT_EQ(townRows.size(), 32u);
+    EXPECT_EQ(townRows[0], "town,vb0,qb0");
+    const JsonValue terrains = parsed(run({"terrains", "--format", "json"}, false));
+    ASSERT_EQ(terrains.array().size(), 5u);
+    EXPECT_EQ(terrains[4]["terrain"].string(), "IV");
+    EXPECT_EQ(terrains[4]["kr"].number(), 0.2343);
+    EXPECT_EQ(terrains[0]["terrain"].string(), "0");
+    const ProcessResult text = run({"terrains"}, false);
+    EXPECT_NE(text.out.find("IV       1      0.2343  10"), std::string::npos) << text.out;
+}
+
+} // namespace

@@ -1,0 +1,314 @@
+// The task commands print the window's numbers: random cases of all nine
+// schemes run once through the main window's handlers (scheme button,
+// automatic interpolation or the flat roof's row, "II.Изчисление" for each
+// cpi, "III.За една рамка") and once through calc's code, every result text
+// equal, and a stopped run stops both with the same message.
+#include "app/data_folder.h"
+#include "app/ini_settings.h"
+#include "app/main_window_model.h"
+#include "app/scripted_prompts.h"
+#include "cli/case_inputs.h"
+#include "cli/case_run.h"
+#include "core/number_text.h"
+#include "schemes/scheme_catalogue.h"
+#include "sitewind/city_table.h"
+#include "sitewind/terrain_categories.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zarvo::cli {
+namespace {
+
+using schemes::SchemeId;
+
+// The fields where each scheme's pages show its sizes, by calc's names.
+const std::map<SchemeId, std::multimap<std::string, std::string>> kSizeFields{
+    {SchemeId::FlatRoof0,
+     {{"e/2", "e050_Edit"},
+      {"e/4", "e025_Edit"},
+      {"e/10", "e010_Edit"},
+      {"b-e/2", "W0fb050e_Edit"}}},
+    {SchemeId::FlatRoof90, {{"e/2", "e050_Edit"}, {"e/4", "e025_Edit"}, {"e/10", "e010_Edit"}}},
+    {SchemeId::Duopitch0,
+     {{"b-e/2", "W0db050e_Edit"}, {"e/4", "W0d025e_Edit"}, {"e/10", "W0d010e_Edit"}}},
+    {SchemeId::Duopitch90, {{"e/2", "W90d050e_Edit"}, {"e/10", "W90d010e_Edit"}}},
+    {SchemeId::Monopitch0,
+     {{"b", "zL0_Edit"},
+      {"d", "zL90_Edit"},
+      {"e/4", "ze025_Edit"},
+      {"e/10", "ze010_Edit"},
+      {"b-e/2", "W5fb050e_Edit"}}},
+    {SchemeId::Monopitch180,
+     {{"b", "w6L180_Edit"},
+      {"d", "w6L90_Edit"},
+      {"e/4", "w6e025_Edit"},
+      {"e/10", "w6010_Edit"},
+      {"b-e/2", "W6fb050e_Edit"}}},
+    {SchemeId::Monopitch90,
+     {{"d", "w7L0_Edit"},
+      {"b", "w7L90_Edit"},
+      {"e/2", "e900501_Edit"},
+      {"e/10", "w7e010_Edit"},
+      {"e/2", "e050_Edit"},
+      {"e/4", "e025_Edit"},
+      {"e/10", "e010_Edit"}}},
+    {SchemeId::MonopitchCanopy,
+     {{"b", "Naves_b_Edit"},
+      {"b/10", "Naves_b10_Edit"},
+      {"d", "Naves_d_Edit"},
+      {"d/10", "Naves_d10_Edit"}}},
+    {SchemeId::DuopitchCanopy,
+     {{"b", "DNaves_b_Edit"},
+      {"b/10", "DNaves_b10_Edit"},
+      {"d", "DNaves_d_Edit"},
+      {"d/10", "DNaves_d10_Edit"},
+      {"d/5", "DNaves_d05_Edit"}}},
+};
+
+constexpr void (MainWindowModel::*kSchemeButtons[])() = {
+    &MainWindowModel::selectScheme1, &MainWindowModel::selectScheme2,
+    &MainWindowModel::selectScheme3, &MainWindowModel::selectScheme4,
+    &MainWindowModel::selectScheme5, &MainWindowModel::selectScheme6,
+    &MainWindowModel::selectScheme7, &MainWindowModel::selectScheme8,
+    &MainWindowModel::selectScheme9};
+
+struct RoofAndWind {
+    const char* roof;
+    int wind;
+};
+const std::map<SchemeId, RoofAndWind> kOptions{
+    {SchemeId::FlatRoof0, {"flat", 0}},
+    {SchemeId::FlatRoof90, {"flat", 90}},
+    {SchemeId::Duopitch0, {"duopitch", 0}},
+    {SchemeId::Duopitch90, {"duopitch", 90}},
+    {SchemeId::Monopitch0, {"monopitch", 0}},
+    {SchemeId::Monopitch90, {"monopitch", 90}},
+    {SchemeId::Monopitch180, {"monopitch", 180}},
+    {SchemeId::MonopitchCanopy, {"monopitch-canopy", 0}},
+    {SchemeId::DuopitchCanopy, {"duopitch-canopy", 0}},
+};
+
+// A case as options, the way a user would write them.
+struct RandomCase {
+    SchemeId scheme;
+    std::vector<std::pair<std::string, std::string>> options;
+};
+
+class CaseGenerator {
+public:
+    explicit CaseGenerator(std::uint32_t seed) : engine_(seed) {}
+
+    RandomCase next(SchemeId scheme) {
+        RandomCase c{scheme, {}};
+        const RoofAndWind& form = kOptions.at(scheme);
+        c.options = {{"roof", form.roof}, {"wind", std::to_string(form.wind)}};
+        // Pitches through every table's range, whole and between rows; some
+        // beyond the ends so that a run stops.
+        c.options.emplace_back("pitch", decimal(-50, 80, 1));
+        c.options.emplace_back("h", decimal(0.5, 40, 2));
+        c.options.emplace_back("d", decimal(1, 60, 2));
+        c.options.emplace_back("b", decimal(1, 90, 2));
+        if (chance(0.5)) {
+            c.options.emplace_back("town", std::string(CityTable[below(CityTable.size())].name));
+        } else {
+            c.options.emplace_back("qb0", decimal(0.2, 1.2, 2));
+        }
+        c.options.emplace_back(
+            "terrain", std::string(TerrainCategories[below(TerrainCategories.size())].name));
+        c.options.emplace_back("cdir", chance(0.7) ? "1" : decimal(0.7, 1, 2));
+        c.options.emplace_back("cseason", chance(0.7) ? "1" : decimal(0.7, 1, 2));
+        c.options.emplace_back("variant", chance(0.5) ? "min" : "max");
+        c.options.emplace_back("blockage", std::array{"max", "0", "1"}[below(3)]);
+        c.options.emplace_back("spacing", decimal(1, 9, 1) + "," + decimal(1, 9, 1) + "," +
+                                              decimal(0.5, 4, 2));
+        if (chance(0.3)) {
+            c.options.emplace_back("cpi", decimal(-0.5, 0.5, 2));
+        }
+        if (scheme == SchemeId::FlatRoof0 || scheme == SchemeId::FlatRoof90) {
+            c.options.emplace_back("eaves", std::string(eavesRowNames()[below(20)]));
+        }
+        return c;
+    }
+
+private:
+    std::size_t below(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(engine_);
+    }
+    bool chance(double p) { return std::bernoulli_distribution(p)(engine_); }
+    std::string decimal(double low, double high, int decimals) {
+        const double scale = decimals == 1 ? 10 : 100;
+        const double value = std::uniform_real_distribution<double>(low, high)(engine_);
+        // Whole values often, as typed.
+        return numberText(chance(0.3) ? std::round(value) : std::round(value * scale) / scale);
+    }
+
+    std::mt19937 engine_;
+};
+
+class TaskEqualityTest : public ::testing::Test {
+protected:
+    TaskEqualityTest() : tables_(std::make_unique<EmptySettings>(), ZARVO_DATA_DIR) {}
+
+    CoefficientTables tables_;
+};
+
+// The window's texts of a case, driven as the user would click.
+struct WindowRun {
+    ScriptedPrompts prompts;
+    EmptySettings settings;
+    DataFolder folder{settings, ZARVO_DATA_DIR};
+    MainWindowModel form{prompts, folder};
+
+    std::string field(const std::string& name) const {
+        const auto* f = form.findAs<TextField>(name);
+        if (f == nullptr) {
+            throw std::invalid_argument("no field " + name);
+        }
+        return f->text();
+    }
+    std::string lastMessage() const {
+        return prompts.records().empty() ? std::string() : prompts.records().back().text;
+    }
+};
+
+std::string textOf(const NamedTexts& texts, std::string_view name) {
+    for (const NamedText& t : texts) {
+        if (t.name == name) {
+            return t.text;
+        }
+    }
+    return "(missing " + std::string(name) + ")";
+}
+
+void setWindow(WindowRun& w, const CaseInputs& in, SchemeId scheme) {
+    MainWindowModel& f = w.form;
+    f.start();
+    (f.*kSchemeButtons[static_cast<std::size_t>(
+            std::find_if(schemes::SchemeCatalogue.begin(), schemes::SchemeCatalogue.end(),
+                         [&](const schemes::Scheme& s) { return s.id == scheme; }) -
+            schemes::SchemeCatalogue.begin())])();
+    f.qb0Field.setText(in.qb0);
+    f.terrainCategoryChoice.setText(in.terrain);
+    f.chooseTerrainCategory();
+    f.cdirField.setText(in.cdir);
+    f.cseasonField.setText(in.cseason);
+    f.hField.setText(in.h);
+    f.dField.setText(in.d);
+    f.bField.setText(in.b);
+    f.roofPitch.setText(in.pitch);
+    f.spacingDE.setText(in.spacingDE);
+    f.spacingABC.setText(in.spacingABC);
+    f.spacingFJ.setText(in.spacingFJ);
+    f.coefficientSetChoice.setIndex(in.variant);
+    f.blockageChoice.setIndex(in.blockage);
+}
+
+TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
+    CaseGenerator generator(20261214);
+    int stopped = 0;
+    int compared = 0;
+    for (int round = 0; round < 60; ++round) {
+        for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
+            const RandomCase c = generator.next(scheme.id);
+            CaseInputs in = startupInputs();
+            std::string described;
+            for (const auto& [name, value] : c.options) {
+                applyCaseOption(in, name, value);
+                described += " --" + name + " " + value;
+            }
+            SCOPED_TRACE("calc" + described);
+            const CaseResult result = runCase(in, tables_);
+
+            WindowRun w;
+            setWindow(w, in, scheme.id);
+            MainWindowModel& f = w.form;
+            bool ran = true;
+            if (in.eavesRow) {
+                f.roofCoefficientTable.setRow(*in.eavesRow);
+                f.chooseFlatRoofRow();
+            } else {
+                ran = runHandler(w.prompts, [&] { f.interpolateAutomatically(); });
+                for (std::size_t k = 0; ran && k < 6; ++k) {
+                    EXPECT_EQ(result.lower.at(k), f.lowerBoundRow.cell(k, 0));
+                    EXPECT_EQ(result.upper.at(k), f.upperBoundRow.cell(k, 0));
+                }
+                if (ran) {
+                    EXPECT_EQ(textOf(result.cpe, "alpha"), f.roofCoefficientRow.cell(0, 0));
+                }
+            }
+            const std::size_t runs =
+                scheme.kind == schemes::SchemeKind::Building ? in.cpis.size() : 1;
+            for (std::size_t cpi = 0; ran && cpi < runs; ++cpi) {
+                f.cpiField.setText(in.cpis[cpi]);
+                ran = runHandler(w.prompts, [&] { f.calculate(); }) &&
+                      runHandler(w.prompts, [&] { f.calculateFrame(); });
+                // A building's check stops with a message and no error.
+                ran = ran && !f.resultsGrid.cell(5, 2).empty();
+                if (!ran) {
+                    break;
+                }
+                ASSERT_LT(cpi, result.cpis.size());
+                const CpiResult& out = result.cpis[cpi];
+                for (const NamedText& zone : out.w) {
+                    const std::size_t row = static_cast<std::size_t>(zone.name[0] - 'A') + 1;
+                    EXPECT_EQ(zone.text, f.frameTable.cell(1, row)) << "w." << zone.name;
+                    EXPECT_EQ(textOf(out.loads, zone.name), f.frameTable.cell(3, row))
+                        << "load." << zone.name;
+                }
+            }
+            if (!ran) {
+                ++stopped;
+                ASSERT_TRUE(result.failure.has_value());
+                EXPECT_EQ(*result.failure, w.lastMessage());
+                continue;
+            }
+            ASSERT_FALSE(result.failure.has_value()) << *result.failure;
+            ++compared;
+            EXPECT_EQ(textOf(result.site, "vb0"), f.vb0Field.text());
+            const std::vector<std::pair<std::string, std::size_t>> peakColumns{
+                {"z", 0}, {"ce", 1}, {"cr", 2}, {"qb", 3}, {"Iv", 4}, {"qp", 5}};
+            for (const auto& [name, column] : peakColumns) {
+                EXPECT_EQ(textOf(result.peak, name), f.resultsGrid.cell(column, 2)) << name;
+            }
+            EXPECT_EQ(textOf(result.cpe, "h/d"), f.hdField.text());
+            for (const auto& [name, fieldName] : kSizeFields.at(scheme.id)) {
+                EXPECT_EQ(textOf(result.extents, name), w.field(fieldName)) << name;
+            }
+            if (scheme.kind == schemes::SchemeKind::Building) {
+                EXPECT_EQ(textOf(result.extents, "b"), f.b1_Edit.text());
+                EXPECT_EQ(textOf(result.extents, "d"), f.d1_Edit.text());
+                EXPECT_EQ(textOf(result.extents, "e"), f.eField.text());
+                const bool deg0 = scheme.direction == schemes::WindDirection::Deg0;
+                EXPECT_EQ(textOf(result.extents, "A"), w.field(deg0 ? "e020_Edit" : "e0201_Edit"));
+                if (f.findAs<TextField>(deg0 ? "e080_Edit" : "e0801_Edit")->visible()) {
+                    EXPECT_EQ(textOf(result.extents, "B"),
+                              w.field(deg0 ? "e080_Edit" : "e0801_Edit"));
+                }
+                if (f.findAs<TextField>(deg0 ? "de1_Edit" : "de_Edit")->visible()) {
+                    EXPECT_EQ(textOf(result.extents, "C"), w.field(deg0 ? "de1_Edit" : "de_Edit"));
+                }
+                for (std::size_t i = 0; i < 5; ++i) {
+                    EXPECT_EQ(textOf(result.cpe, std::string(1, static_cast<char>('A' + i))),
+                              f.wallCoefficients.cell(i, 0));
+                }
+            }
+            const std::size_t first = scheme.kind == schemes::SchemeKind::Building ? 5 : 0;
+            for (std::size_t i = 0; i < scheme.roofZones; ++i) {
+                EXPECT_EQ(textOf(result.cpe, std::string(1, static_cast<char>('A' + first + i))),
+                          f.roofCoefficientRow.cell(i + 1, 0));
+            }
+        }
+    }
+    // The seed reaches both ends: most cases run, some stop.
+    EXPECT_GT(compared, 300);
+    EXPECT_GT(stopped, 10);
+}
+
+} // namespace
+} // namespace zarvo::cli
