@@ -18,7 +18,8 @@ fail() {
     exit 1
 }
 for file in bin/zarvo bin/zarvo-cli share/applications/zarvo.desktop \
-    share/icons/hicolor/scalable/apps/zarvo.svg share/man/man1/zarvo-cli.1; do
+    share/icons/hicolor/scalable/apps/zarvo.svg share/man/man1/zarvo-cli.1 \
+    share/bash-completion/completions/zarvo-cli; do
     [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/zarvo" ] && [ -x "$prefix/bin/zarvo-cli" ] || fail "the programs are not executable"
@@ -39,6 +40,12 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$prefix/bin/zarvo-cli" \
     --do TForm1::BitBtn4Click >"$work/run.txt" ||
     fail "the installed zarvo-cli did not run cleanly: $(cat "$work/run.txt")"
 grep -q "ρ=1.25" "$work/run.txt" || fail "the conversion table was not read: $(head -c 2000 "$work/run.txt")"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$prefix/bin/zarvo-cli" calc --roof monopitch \
+    --pitch 12 >"$work/calc.txt" || fail "the installed zarvo-cli calc did not run: $(cat "$work/calc.txt")"
+# The completion loads in bash and completes the task commands.
+completions=$(bash -c "source '$prefix/share/bash-completion/completions/zarvo-cli' &&
+    COMP_WORDS=(zarvo-cli ca) COMP_CWORD=1 && _zarvo_cli && echo \"\${COMPREPLY[*]}\"")
+[ "$completions" = "calc" ] || fail "the bash completion gives '$completions' for 'zarvo-cli ca'"
 
 if [ "${2:-}" = "--package" ]; then
     (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)
@@ -46,7 +53,8 @@ if [ "${2:-}" = "--package" ]; then
     [ -n "$deb" ] || fail "no Debian package was built"
     listing=$(dpkg-deb -c "$deb")
     for file in ./usr/bin/zarvo ./usr/bin/zarvo-cli ./usr/share/applications/zarvo.desktop \
-        ./usr/share/zarvo/data/qb0-vb.xls ./usr/share/man/man1/zarvo-cli.1; do
+        ./usr/share/zarvo/data/qb0-vb.xls ./usr/share/man/man1/zarvo-cli.1 \
+        ./usr/share/bash-completion/completions/zarvo-cli; do
         grep -q " $file\$" <<<"$listing" || fail "$file is not in the package"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
