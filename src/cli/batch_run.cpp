@@ -4,6 +4,7 @@
 #include "cli/case_run.h"
 #include "cli/coefficient_tables.h"
 #include "cli/options.h"
+#include "cli/table_output.h"
 #include "cli/task_arguments.h"
 #include "cli/task_help.h"
 #include "core/errors.h"

@@ -1,6 +1,7 @@
 #include "cli/case_output.h"
 
 #include "cli/json_writer.h"
+#include "cli/table_output.h"
 
 #include <unordered_map>
 
@@ -109,19 +110,23 @@ void writeCaseText(std::ostream& out, const CaseResult& r) {
     }
     const NamedTexts zones = zoneCoefficients(r.cpe);
     if (!zones.empty()) {
-        out << "Zone  cpe";
+        std::vector<std::string> header{"zone", "cpe"};
         for (const CpiResult& c : r.cpis) {
-            const std::string suffix = c.cpi.empty() ? "" : " (cpi " + c.cpi + ")";
-            out << "  |  w kN/m2" << suffix << "  line load kN/m" << suffix;
+            const std::string suffix = c.cpi.empty() ? "" : " cpi=" + c.cpi;
+            header.push_back("w" + suffix);
+            header.push_back("load" + suffix);
         }
-        out << '\n';
+        std::vector<std::vector<std::string>> rows;
         for (const NamedText& zone : zones) {
-            out << zone.name << "     " << zone.text;
+            std::vector<std::string>& row = rows.emplace_back();
+            row = {std::string(zone.name), zone.text};
             for (const CpiResult& c : r.cpis) {
-                out << "  |  " << textOf(c.w, zone.name) << "  " << textOf(c.loads, zone.name);
+                row.push_back(textOf(c.w, zone.name));
+                row.push_back(textOf(c.loads, zone.name));
             }
-            out << '\n';
         }
+        out << "Net pressure w [kN/m2] and line load on one frame [kN/m]:\n";
+        writeTable(out, OutputFormat::Text, header, rows);
     }
     if (r.failure) {
         out << "Stopped: " << *r.failure << '\n';
@@ -190,7 +195,8 @@ void writeCaseJson(std::ostream& out, const CaseResult& r) {
 
 const std::vector<std::string>& resultColumns() {
     static const std::vector<std::string> columns = [] {
-        std::vector<std::string> c{"scheme", "roof", "wind", "table", "eaves"};
+        std::vector<std::string> c{"scheme.caption", "scheme.roof", "scheme.wind", "scheme.table",
+                                   "scheme.eaves"};
         for (const char* name :
              {"qb0", "vb0", "terrain", "z0", "kr", "zmin", "cdir", "cseason", "town"}) {
             c.push_back(std::string("site.") + name);
@@ -207,7 +213,8 @@ const std::vector<std::string>& resultColumns() {
         }
         for (const std::string prefix : {"cpe.", "", "w.", "load."}) {
             if (prefix.empty()) {
-                c.push_back("cpi");
+                // Not "cpi": a batch's own column of that name comes first.
+                c.push_back("w.cpi");
                 continue;
             }
             for (const char zone : kZones) {
@@ -254,7 +261,7 @@ std::vector<std::vector<std::string>> resultRows(const CaseResult& r) {
     std::vector<std::vector<std::string>> rows;
     for (const CpiResult& c : r.cpis) {
         std::vector<std::string>& row = rows.emplace_back(common);
-        row[columnIndex.at("cpi")] = c.cpi;
+        row[columnIndex.at("w.cpi")] = c.cpi;
         put(row, "w.", c.w);
         put(row, "load.", c.loads);
     }
@@ -270,28 +277,6 @@ std::vector<std::string> errorRow(const std::string& message) {
     std::vector<std::string> row(resultColumns().size());
     row.back() = message;
     return row;
-}
-
-void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            out << ',';
-        }
-        const std::string& field = fields[i];
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
-            out << field;
-            continue;
-        }
-        out << '"';
-        for (const char c : field) {
-            if (c == '"') {
-                out << '"';
-            }
-            out << c;
-        }
-        out << '"';
-    }
-    out << "\r\n";
 }
 
 } // namespace zarvo::cli

@@ -3,6 +3,8 @@
 namespace zarvo::cli {
 
 const std::string_view kHelpText = R"(Usage: zarvo-cli [--data DIR] [--json] STEP...
+       zarvo-cli calc|batch|profile|towns|terrains [OPTION]... (see
+                 zarvo-cli COMMAND --help)
 
 Runs Zarvo without a display: starts the program as the windowed program
 starts (every window created, the main window's start-up run), runs the
@@ -57,6 +59,13 @@ Exit status:
      a --set could no longer be done (a grid had become smaller)
   2  the command line is malformed or names an unknown window, component or
      handler; nothing is run then
+
+Task commands, named for what they do:
+  calc       one calculation from named inputs (--roof, --pitch, --h, ...)
+  batch      one calculation for each row of a CSV file, results as CSV
+  profile    the wind profile over height of a site
+  towns      the towns with their basic wind
+  terrains   the terrain categories
 
 Example: select the duopitch roof 0, set the roof pitch, interpolate,
 calculate, and put the loads on one frame:

@@ -1,9 +1,8 @@
 #include "cli/site_commands.h"
 
 #include "cli/case_inputs.h"
-#include "cli/case_output.h"
-#include "cli/json_writer.h"
 #include "cli/options.h"
+#include "cli/table_output.h"
 #include "cli/task_arguments.h"
 #include "cli/task_help.h"
 #include "core/number_text.h"
@@ -16,67 +15,6 @@
 namespace zarvo::cli {
 
 namespace {
-
-// A table of texts in one of the three forms: aligned columns, an array of
-// objects by column name (the first `names` columns as strings, the others
-// as numbers), or CSV.
-void writeTable(std::ostream& out, OutputFormat format, const std::vector<std::string>& header,
-                const std::vector<std::vector<std::string>>& rows, std::size_t names = 0) {
-    if (format == OutputFormat::Csv) {
-        writeCsvRecord(out, header);
-        for (const auto& row : rows) {
-            writeCsvRecord(out, row);
-        }
-        return;
-    }
-    if (format == OutputFormat::Json) {
-        JsonWriter json(out);
-        json.beginArray();
-        for (const auto& row : rows) {
-            json.beginObject();
-            for (std::size_t c = 0; c < header.size(); ++c) {
-                json.key(header[c]);
-                if (c < names) {
-                    json.string(row[c]);
-                } else {
-                    json.numberText(row[c]);
-                }
-            }
-            json.endObject();
-        }
-        json.endArray();
-        out << '\n';
-        return;
-    }
-    // Widths in characters, not bytes: the towns are in Cyrillic.
-    const auto width = [](const std::string& text) {
-        std::size_t n = 0;
-        for (const char c : text) {
-            n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-        }
-        return n;
-    };
-    std::vector<std::size_t> widths(header.size());
-    for (std::size_t c = 0; c < header.size(); ++c) {
-        widths[c] = width(header[c]);
-        for (const auto& row : rows) {
-            widths[c] = std::max(widths[c], width(row[c]));
-        }
-    }
-    const auto line = [&](const std::vector<std::string>& row) {
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            out << row[c];
-            if (c + 1 < row.size()) {
-                out << std::string(widths[c] - width(row[c]) + 2, ' ');
-            }
-        }
-        out << '\n';
-    };
-    line(header);
-    for (const auto& row : rows) {
-        line(row);
-    }
-}
 
 // Only --format; the tables take no other option.
 OutputFormat formatOnly(const TaskArguments& parsed, std::string_view command) {

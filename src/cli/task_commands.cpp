@@ -5,6 +5,7 @@
 #include "cli/case_run.h"
 #include "cli/options.h"
 #include "cli/site_commands.h"
+#include "cli/table_output.h"
 #include "cli/task_arguments.h"
 #include "cli/task_help.h"
 

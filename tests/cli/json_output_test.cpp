@@ -12,6 +12,9 @@
 #include <cmath>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,24 @@ TEST(JsonNumber, ShortestTextThatReadsBack) {
     EXPECT_EQ(jsonNumber(1e300), "1e+300");
     EXPECT_EQ(jsonNumber(std::numeric_limits<double>::infinity()), "null");
     EXPECT_EQ(jsonNumber(std::nan("")), "null");
+}
+
+// The window's number texts go out as they stand; a text JSON would not
+// read as a number goes out as a string, so the document stays valid.
+TEST(JsonNumberText, WindowTextsStayNumbersAndOtherTextsBecomeStrings) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"0.43", "0.43"}, {"-1.2", "-1.2"},     {"0", "0"},
+        {"1E-5", "1E-5"}, {"1.5E15", "1.5E15"}, {"2e+3", "2e+3"},
+        {".5", "\".5\""}, {"2.", "\"2.\""},     {"007", "\"007\""},
+        {"-", "\"-\""},   {"1E", "\"1E\""},     {"", "\"\""},
+        {" 6", "\" 6\""}, {"NAN", "\"NAN\""},   {"12abc", "\"12abc\""}};
+    for (const auto& [text, written] : cases) {
+        std::ostringstream out;
+        zarvo::cli::JsonWriter json(out);
+        json.numberText(text);
+        EXPECT_EQ(out.str(), written) << text;
+        EXPECT_NO_THROW(zarvo::test::parseJson(out.str())) << text;
+    }
 }
 
 TEST(JsonString, EscapesWhatJsonRequiresAndRepairsBrokenUtf8) {

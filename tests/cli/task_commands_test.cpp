@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -244,13 +245,21 @@ TEST_F(TaskCommands, CalcCsvHasOneRowForEachCpi) {
     ASSERT_EQ(result.exitStatus, 0) << result.err;
     const std::vector<std::string> rows = lines(result.out);
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].rfind("scheme,roof,wind,table,eaves,site.qb0,", 0), 0u);
-    EXPECT_NE(rows[1].find(",-0.3,"), std::string::npos);
+    EXPECT_EQ(rows[0].rfind("scheme.caption,scheme.roof,scheme.wind,scheme.table,scheme.eaves,"
+                            "site.qb0,",
+                            0),
+              0u);
+    const std::vector<std::string> header = fields(rows[0]);
+    const std::vector<std::string> cells = fields(rows[1]);
+    ASSERT_EQ(cells.size(), header.size());
+    EXPECT_EQ(cells[static_cast<std::size_t>(std::find(header.begin(), header.end(), "w.cpi") -
+                                             header.begin())],
+              "-0.3");
 }
 
 TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
-    const fs::path cases = write("cases.csv", "roof,wind,d,pitch,spacing\r\n"
-                                              "duopitch,0,20,12,\"6,4,2\"\r\n"
+    const fs::path cases = write("cases.csv", "roof,wind,d,pitch,spacing,cpi\r\n"
+                                              "duopitch,0,20,12,\"6,4,2\",both\r\n"
                                               "duopitch,45,20,12,\r\n"
                                               "\r\n"
                                               "monopitch,180,0,10,\r\n"
@@ -263,10 +272,12 @@ TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
     // The header, two cpi of the first case, the refused one, the stopped
     // one, one row of the canopy; the blank line is no case.
     ASSERT_EQ(rows.size(), 6u) << read(out);
-    EXPECT_EQ(rows[0].rfind("roof,wind,d,pitch,spacing,scheme,", 0), 0u);
+    EXPECT_EQ(rows[0].rfind("roof,wind,d,pitch,spacing,cpi,scheme.caption,", 0), 0u);
     EXPECT_EQ(rows[0].substr(rows[0].size() - 6), ",error");
-    EXPECT_EQ(rows[1].rfind("duopitch,0,20,12,\"6,4,2\",Двускатен покрив 0,", 0), 0u);
+    EXPECT_EQ(rows[1].rfind("duopitch,0,20,12,\"6,4,2\",both,Двускатен покрив 0,", 0), 0u);
     const std::vector<std::string> header = fields(rows[0]);
+    // The case's columns and the results' never share a name.
+    EXPECT_EQ(std::set<std::string>(header.begin(), header.end()).size(), header.size());
     const auto column = [&](std::size_t row, const std::string& name) {
         const std::size_t index = static_cast<std::size_t>(
             std::find(header.begin(), header.end(), name) - header.begin());
@@ -275,17 +286,17 @@ TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
         return index < cells.size() ? cells[index] : "(no column " + name + ")";
     };
     EXPECT_EQ(column(1, "spacing"), "6,4,2");
-    EXPECT_EQ(column(1, "cpi"), "0.2");
-    EXPECT_EQ(column(2, "cpi"), "-0.3");
+    EXPECT_EQ(column(1, "w.cpi"), "0.2");
+    EXPECT_EQ(column(2, "w.cpi"), "-0.3");
     EXPECT_EQ(column(1, "error"), "");
     // The frame's line load with the spacing the case gives.
-    EXPECT_EQ(std::stod(column(1, "load.D")), std::stod(column(1, "w.D")) * 6);
+    EXPECT_DOUBLE_EQ(std::stod(column(1, "load.D")), std::stod(column(1, "w.D")) * 6);
     EXPECT_EQ(column(3, "error"), "--wind: 0|90|180, not '45'");
     EXPECT_EQ(column(3, "peak.qp"), "");
     EXPECT_EQ(column(4, "error"), "Floating point division by zero");
-    EXPECT_EQ(column(5, "cpi"), "");
+    EXPECT_EQ(column(5, "w.cpi"), "");
     EXPECT_EQ(column(5, "error"), "");
-    EXPECT_EQ(rows[5].rfind("duopitch-canopy,,,,,Двускатен навес,", 0), 0u);
+    EXPECT_EQ(rows[5].rfind("duopitch-canopy,,,,,,Двускатен навес,", 0), 0u);
 }
 
 TEST_F(TaskCommands, BatchRefusesAHeaderThatNamesNoOption) {
