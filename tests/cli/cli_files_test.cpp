@@ -3,6 +3,7 @@
 // next run and by xlrd.
 #include "json_value.h"
 #include "run_process.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +25,11 @@ using zarvo::test::runProcess;
 
 class CliFiles : public testing::Test {
 protected:
-    CliFiles() {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-cli-files-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        folder_ = pattern;
-    }
-    ~CliFiles() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // With the built data folder, the state as JSON, and no settings of the
     // machine's.
     ProcessResult run(std::vector<std::string> args) const {
         args.insert(args.begin(), {"--data", ZARVO_DATA_DIR, "--json"});
-        return runProcess(ZARVO_CLI, args, {{"XDG_CONFIG_HOME", folder_.string()}});
+        return runProcess(ZARVO_CLI, args, {{"XDG_CONFIG_HOME", folder_.path().string()}});
     }
     static JsonValue parsed(const ProcessResult& result) {
         try {
@@ -65,7 +54,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path folder_;
+    zarvo::test::ScratchFolder folder_;
 };
 
 std::string text(const JsonValue& doc, const char* window, const char* field) {
@@ -73,7 +62,7 @@ std::string text(const JsonValue& doc, const char* window, const char* field) {
 }
 
 TEST_F(CliFiles, ParametersSavedInOneRunAreReadInTheNextUnderAnotherScheme) {
-    const std::string file = (folder_ / "параметри.xls").string();
+    const std::string file = (folder_.path() / "параметри.xls").string();
     const ProcessResult saved =
         run({"--set", "TForm1.qb0_Edit=0.39", "--set", "TForm1.ComboBox1=II", "--set",
              "TForm1.kr_Edit=0.1900", "--set", "TForm1.CityLabel=Велико Търново", "--set",
@@ -105,7 +94,7 @@ TEST_F(CliFiles, ParametersSavedInOneRunAreReadInTheNextUnderAnotherScheme) {
 }
 
 TEST_F(CliFiles, NoToTheWritersQuestionKeepsTheOldFile) {
-    const fs::path file = folder_ / "old.xls";
+    const fs::path file = folder_.path() / "old.xls";
     std::ofstream(file) << "old content";
     const ProcessResult result =
         run({"--answer", file.string(), "--answer", "no", "--do", "TForm1::MenuItem1Click"});
@@ -122,7 +111,7 @@ TEST_F(CliFiles, NoToTheWritersQuestionKeepsTheOldFile) {
 }
 
 TEST_F(CliFiles, TheComparisonSavedTwiceIntoOneFileMakesTwoSheets) {
-    const std::string file = (folder_ / "рамка.xls").string();
+    const std::string file = (folder_.path() / "рамка.xls").string();
     const ProcessResult result =
         run({"--do", "TForm1::AdvToolBarButton3Click", "--set", "TForm1.Edit4=18", "--do",
              "TForm1::BitBtn9Click", "--do", "TForm1::BitBtn4Click", "--do", "TForm1::BitBtn5Click",
@@ -139,7 +128,7 @@ TEST_F(CliFiles, TheComparisonSavedTwiceIntoOneFileMakesTwoSheets) {
 }
 
 TEST_F(CliFiles, TheWindProfileGoesOutAs76RowsOfSix) {
-    const std::string file = (folder_ / "profile.xls").string();
+    const std::string file = (folder_.path() / "profile.xls").string();
     const ProcessResult result = run({"--do", "TWindHeightForm::BitBtn4Click", "--answer", file,
                                       "--do", "TWindHeightForm::Save_BitBtnClick"});
     ASSERT_EQ(result.exitStatus, 0) << result.err;
@@ -151,7 +140,7 @@ TEST_F(CliFiles, TheWindProfileGoesOutAs76RowsOfSix) {
 // The driver's save dialog refuses a folder that is not there as the
 // window's does: the refusal is a message box, then the dialog is cancelled.
 TEST_F(CliFiles, ASaveIntoAMissingFolderIsRefusedByTheDialog) {
-    const fs::path file = folder_ / "missing" / "parameters.xls";
+    const fs::path file = folder_.path() / "missing" / "parameters.xls";
     const ProcessResult result =
         run({"--answer", file.string(), "--do", "TForm1::AdvToolBarButton17Click"});
     EXPECT_EQ(result.exitStatus, 1);
@@ -159,16 +148,16 @@ TEST_F(CliFiles, ASaveIntoAMissingFolderIsRefusedByTheDialog) {
     ASSERT_EQ(doc["messages"].array().size(), 2U);
     EXPECT_EQ(doc["messages"][0]["kind"].string(), "message");
     EXPECT_EQ(doc["messages"][0]["text"].string(),
-              "Folder " + (folder_ / "missing").string() +
+              "Folder " + (folder_.path() / "missing").string() +
                   " does not exist.\nChoose an existing folder.");
     EXPECT_EQ(doc["messages"][0]["step"].number(), 2); // the --do
     EXPECT_EQ(doc["messages"][1]["kind"].string(), "save-dialog");
     EXPECT_EQ(doc["messages"][1]["answer"].string(), "cancel");
-    EXPECT_FALSE(fs::exists(folder_ / "missing"));
+    EXPECT_FALSE(fs::exists(folder_.path() / "missing"));
 }
 
 TEST_F(CliFiles, TheCaptureNeedsADisplay) {
-    const std::string file = (folder_ / "записка.jpg").string();
+    const std::string file = (folder_.path() / "записка.jpg").string();
     const ProcessResult result = run({"--answer", file, "--do", "TForm1::AdvToolBarButton12Click"});
     EXPECT_EQ(result.exitStatus, 1);
     const JsonValue doc = parsed(result);

@@ -2,6 +2,7 @@
 // its fields, check boxes, grids and chart series, driven by --set and --do.
 #include "json_value.h"
 #include "run_process.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,21 +23,10 @@ using zarvo::test::ProcessResult;
 // never reach the run.
 class SideWindowsCli : public testing::Test {
 protected:
-    SideWindowsCli() {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-cli-side-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        config_ = pattern;
-    }
-    ~SideWindowsCli() override {
-        std::error_code ignored;
-        fs::remove_all(config_, ignored);
-    }
-
     ProcessResult run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--data", ZARVO_DATA_DIR, "--json"});
-        return zarvo::test::runProcess(ZARVO_CLI, args, {{"XDG_CONFIG_HOME", config_.string()}});
+        return zarvo::test::runProcess(ZARVO_CLI, args,
+                                       {{"XDG_CONFIG_HOME", config_.path().string()}});
     }
     static JsonValue parsed(const ProcessResult& result) {
         try {
@@ -47,7 +37,7 @@ protected:
         }
     }
 
-    fs::path config_;
+    zarvo::test::ScratchFolder config_;
 };
 
 const JsonValue& window(const JsonValue& doc, const char* name) {

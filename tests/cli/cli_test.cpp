@@ -2,6 +2,7 @@
 // exit status, and what it prints.
 #include "json_value.h"
 #include "run_process.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,27 +22,7 @@ using zarvo::test::runProcess;
 
 const std::string kDataDir = ZARVO_DATA_DIR;
 
-// A folder of its own for each test, removed afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-cli-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using zarvo::test::ScratchFolder;
 
 class Cli : public testing::Test {
 protected:

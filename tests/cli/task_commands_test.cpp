@@ -3,6 +3,7 @@
 // what calc, batch, profile, towns and terrains print.
 #include "json_value.h"
 #include "run_process.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,29 +28,17 @@ using zarvo::test::runProcess;
 
 class TaskCommands : public testing::Test {
 protected:
-    TaskCommands() {
-        std::string pattern = (fs::temp_directory_path() / "zarvo-cli-tasks-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        folder_ = pattern;
-    }
-    ~TaskCommands() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     // No settings of the machine's; the built data folder where the
     // command takes one.
     ProcessResult run(std::vector<std::string> args, bool withData = true) const {
         if (withData) {
             args.insert(args.begin() + 1, {"--data", ZARVO_DATA_DIR});
         }
-        return runProcess(ZARVO_CLI, args, {{"XDG_CONFIG_HOME", folder_.string()}});
+        return runProcess(ZARVO_CLI, args, {{"XDG_CONFIG_HOME", folder_.path().string()}});
     }
     fs::path write(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
-        return folder_ / name;
+        std::ofstream(folder_.path() / name, std::ios::binary) << text;
+        return folder_.path() / name;
     }
     static std::string read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -95,7 +84,7 @@ protected:
         }
     }
 
-    fs::path folder_;
+    zarvo::test::ScratchFolder folder_;
 };
 
 TEST_F(TaskCommands, EveryCommandHasItsHelp) {
@@ -152,7 +141,7 @@ TEST_F(TaskCommands, ARefusedOptionExitsWithOneLineNamingItAndWhatItTakes) {
 
 TEST_F(TaskCommands, DataFolderThatIsNotThereIsRefused) {
     const ProcessResult result = runProcess(ZARVO_CLI, {"calc", "--data", "/nonexistent/data"},
-                                            {{"XDG_CONFIG_HOME", folder_.string()}});
+                                            {{"XDG_CONFIG_HOME", folder_.path().string()}});
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_NE(result.err.find("--data: a folder of coefficient workbooks"), std::string::npos);
 }
@@ -223,12 +212,12 @@ TEST_F(TaskCommands, CanopyHasOneRunWithoutCpi) {
 
 TEST_F(TaskCommands, OptionsAfterTheParameterFileOverrideIt) {
     // A parameter file as the window saves it, through the driver.
-    const fs::path file = folder_ / "params.xls";
+    const fs::path file = folder_.path() / "params.xls";
     const ProcessResult saved = runProcess(ZARVO_CLI,
                                            {"--data", ZARVO_DATA_DIR, "--set", "TForm1.h_Edit=9",
                                             "--set", "TForm1.Edit4=25", "--answer", file.string(),
                                             "--do", "TForm1::AdvToolBarButton17Click"},
-                                           {{"XDG_CONFIG_HOME", folder_.string()}});
+                                           {{"XDG_CONFIG_HOME", folder_.path().string()}});
     ASSERT_TRUE(fs::exists(file)) << saved.err;
     const JsonValue fromFile = parsed(run({"calc", "--params", file.string(), "--format", "json"}));
     EXPECT_EQ(fromFile["cpe"]["alpha"].number(), 25);
@@ -264,7 +253,7 @@ TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
                                               "\r\n"
                                               "monopitch,180,0,10,\r\n"
                                               "duopitch-canopy,,,,\r\n");
-    const fs::path out = folder_ / "out.csv";
+    const fs::path out = folder_.path() / "out.csv";
     const ProcessResult result = run({"batch", cases.string(), "-o", out.string()});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.err, "zarvo-cli batch: 2 cases stopped; see the error column\n");
