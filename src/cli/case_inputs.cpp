@@ -168,6 +168,17 @@ CaseInputs startupInputs() {
     return in;
 }
 
+calc::Site caseSite(const CaseInputs& in) {
+    calc::Site site;
+    site.qb0 = calc::readInput(in.qb0);
+    site.kr = calc::readInput(in.kr);
+    site.cdir = calc::readInput(in.cdir);
+    site.cseason = calc::readInput(in.cseason);
+    site.z0 = calc::readInput(in.z0);
+    site.zmin = calc::readInput(in.zmin);
+    return site;
+}
+
 const std::vector<std::string_view>& caseOptionNames() {
     static const std::vector<std::string_view> names{
         "roof", "wind",    "pitch", "h",       "d",        "b",     "qb0",     "town",  "terrain",

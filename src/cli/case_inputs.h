@@ -3,6 +3,7 @@
 // options in the order given.
 #pragma once
 
+#include "calc/peak_pressure.h"
 #include "schemes/scheme_id.h"
 
 #include <filesystem>
@@ -39,6 +40,9 @@ const std::vector<std::string_view>& caseOptionNames();
 // Sets one option ("roof", "h", ...; --params reads the parameter file).
 // Throws UsageError with one line naming the option and what it accepts.
 void applyCaseOption(CaseInputs& in, std::string_view name, const std::string& value);
+
+// The site of a case as the window's site fields give it to the run.
+calc::Site caseSite(const CaseInputs& in);
 
 // The roof forms --roof takes.
 const std::vector<std::string_view>& roofFormNames();

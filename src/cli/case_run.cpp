@@ -69,12 +69,7 @@ TextGrid coefficientRow(const CaseInputs& in, const Scheme& scheme, CoefficientT
 
 void readRunInputs(const CaseInputs& in, const Scheme& scheme, const TextGrid& row,
                    calc::RunInputs& run) {
-    run.site.qb0 = calc::readInput(in.qb0);
-    run.site.kr = calc::readInput(in.kr);
-    run.site.cdir = calc::readInput(in.cdir);
-    run.site.cseason = calc::readInput(in.cseason);
-    run.site.z0 = calc::readInput(in.z0);
-    run.site.zmin = calc::readInput(in.zmin);
+    run.site = caseSite(in);
     run.h = calc::readInput(in.h);
     run.longSide = calc::readInput(in.b);
     run.shortSide = calc::readInput(in.d);

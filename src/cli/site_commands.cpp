@@ -1,6 +1,6 @@
 #include "cli/site_commands.h"
 
-#include "cli/case_inputs.h"
+#include "cli/case_command_line.h"
 #include "cli/options.h"
 #include "cli/table_output.h"
 #include "cli/task_arguments.h"
@@ -16,47 +16,37 @@ namespace zarvo::cli {
 
 namespace {
 
-// Only --format; the tables take no other option.
-OutputFormat formatOnly(const TaskArguments& parsed, std::string_view command) {
-    if (!parsed.words.empty()) {
-        throw UsageError("'" + parsed.words.front() + "': " + std::string(command) +
-                         " takes --format only (see --help)");
+// A built-in table: it takes --format only; its first column is a name.
+int printBuiltInTable(const std::vector<std::string>& args, std::ostream& out,
+                      std::string_view command, std::string_view help,
+                      const std::vector<std::string>& header,
+                      const std::vector<std::vector<std::string>>& rows) {
+    const TaskArguments parsed = parseTaskArguments(args, {"format"});
+    if (parsed.help) {
+        out << help;
+        return 0;
     }
+    refuseWords(parsed, command, "--format only");
     OutputFormat format = OutputFormat::Text;
     for (const auto& [name, value] : parsed.options) {
         format = outputFormat(value);
     }
-    return format;
+    writeTable(out, format, header, rows, 1);
+    return 0;
 }
 
 } // namespace
 
 int runProfile(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const TaskArguments parsed =
-        parseTaskArguments(args, {"qb0", "town", "terrain", "cdir", "cseason", "params", "format"});
-    if (parsed.help) {
+    const CaseCommandLine line = parseCaseCommandLine(
+        args, {"qb0", "town", "terrain", "cdir", "cseason", "params"}, false, "profile");
+    if (line.help) {
         out << kProfileHelp;
         return 0;
     }
-    if (!parsed.words.empty()) {
-        throw UsageError("'" + parsed.words.front() + "': profile takes options only (see --help)");
-    }
-    CaseInputs in = startupInputs();
-    OutputFormat format = OutputFormat::Text;
-    for (const auto& [name, value] : parsed.options) {
-        if (name == "format") {
-            format = outputFormat(value);
-        } else {
-            applyCaseOption(in, name, value);
-        }
-    }
-    calc::Site site;
-    site.qb0 = calc::readInput(in.qb0);
-    site.kr = calc::readInput(in.kr);
-    site.cdir = calc::readInput(in.cdir);
-    site.cseason = calc::readInput(in.cseason);
-    site.z0 = calc::readInput(in.z0);
-    site.zmin = calc::readInput(in.zmin);
+    const CaseInputs& in = line.inputs;
+    const OutputFormat format = line.format;
+    const calc::Site site = caseSite(in);
     std::vector<calc::WholeInput> heights;
     for (std::size_t r = 0; r < sitewind::kProfileRows; ++r) {
         heights.emplace_back(sitewind::profileRowHeight(r));
@@ -83,34 +73,21 @@ int runProfile(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 int runTowns(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-    const TaskArguments parsed = parseTaskArguments(args, {"format"});
-    if (parsed.help) {
-        out << kTownsHelp;
-        return 0;
-    }
-    const OutputFormat format = formatOnly(parsed, "towns");
     std::vector<std::vector<std::string>> rows;
     for (const City& city : CityTable) {
         rows.push_back({std::string(city.name), std::string(city.vb0), std::string(city.qb0)});
     }
-    writeTable(out, format, {"town", "vb0", "qb0"}, rows, 1);
-    return 0;
+    return printBuiltInTable(args, out, "towns", kTownsHelp, {"town", "vb0", "qb0"}, rows);
 }
 
 int runTerrains(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
-    const TaskArguments parsed = parseTaskArguments(args, {"format"});
-    if (parsed.help) {
-        out << kTerrainsHelp;
-        return 0;
-    }
-    const OutputFormat format = formatOnly(parsed, "terrains");
     std::vector<std::vector<std::string>> rows;
     for (const TerrainCategory& category : TerrainCategories) {
         rows.push_back({std::string(category.name), std::string(category.z0),
                         std::string(category.kr), std::string(category.zmin)});
     }
-    writeTable(out, format, {"terrain", "z0", "kr", "zmin"}, rows, 1);
-    return 0;
+    return printBuiltInTable(args, out, "terrains", kTerrainsHelp, {"terrain", "z0", "kr", "zmin"},
+                             rows);
 }
 
 } // namespace zarvo::cli

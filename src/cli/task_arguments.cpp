@@ -34,6 +34,13 @@ TaskArguments parseTaskArguments(const std::vector<std::string>& args,
     return parsed;
 }
 
+void refuseWords(const TaskArguments& parsed, std::string_view command, std::string_view takes) {
+    if (!parsed.words.empty()) {
+        throw UsageError("'" + parsed.words.front() + "': " + std::string(command) + " takes " +
+                         std::string(takes) + " (see --help)");
+    }
+}
+
 OutputFormat outputFormat(const std::string& value) {
     if (value == "text") {
         return OutputFormat::Text;

@@ -25,6 +25,10 @@ struct TaskArguments {
 TaskArguments parseTaskArguments(const std::vector<std::string>& args,
                                  const std::vector<std::string_view>& accepted);
 
+// Throws UsageError for the first word of a command that takes none:
+// "'6': calc takes options only (see --help)".
+void refuseWords(const TaskArguments& parsed, std::string_view command, std::string_view takes);
+
 // The output form --format names: text, json or csv.
 enum class OutputFormat { Text, Json, Csv };
 OutputFormat outputFormat(const std::string& value);

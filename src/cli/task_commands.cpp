@@ -1,6 +1,7 @@
 #include "cli/task_commands.h"
 
 #include "cli/batch_run.h"
+#include "cli/case_command_line.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
 #include "cli/options.h"
@@ -18,33 +19,17 @@ namespace zarvo::cli {
 namespace {
 
 int runCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::vector<std::string_view> accepted = caseOptionNames();
-    accepted.insert(accepted.end(), {"format", "data"});
-    const TaskArguments parsed = parseTaskArguments(args, accepted);
-    if (parsed.help) {
+    const CaseCommandLine line = parseCaseCommandLine(args, caseOptionNames(), true, "calc");
+    if (line.help) {
         out << kCalcHelp;
         return 0;
     }
-    if (!parsed.words.empty()) {
-        throw UsageError("'" + parsed.words.front() + "': calc takes options only (see --help)");
-    }
-    CaseInputs in = startupInputs();
-    OutputFormat format = OutputFormat::Text;
-    const std::string* data = nullptr;
-    for (const auto& [name, value] : parsed.options) {
-        if (name == "format") {
-            format = outputFormat(value);
-        } else if (name == "data") {
-            data = &value;
-        } else {
-            applyCaseOption(in, name, value);
-        }
-    }
+    const CaseInputs& in = line.inputs;
     caseScheme(in);
-    DataSource source = dataSource(data);
+    DataSource source = dataSource(line.data ? &*line.data : nullptr);
     CoefficientTables tables(std::move(source.settings), source.shipped);
     const CaseResult result = runCase(in, tables);
-    switch (format) {
+    switch (line.format) {
     case OutputFormat::Text:
         writeCaseText(out, result);
         break;

@@ -1,0 +1,28 @@
+// The command line of calc and profile: a case's options applied in order
+// to the window's start-up texts, and --format (and --data for calc).
+#pragma once
+
+#include "cli/case_inputs.h"
+#include "cli/task_arguments.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarvo::cli {
+
+struct CaseCommandLine {
+    bool help = false;
+    CaseInputs inputs;
+    OutputFormat format = OutputFormat::Text;
+    std::optional<std::string> data;
+};
+
+// `options` are the case options the command takes; --format always, and
+// --data when `withData`. Throws UsageError.
+CaseCommandLine parseCaseCommandLine(const std::vector<std::string>& args,
+                                     std::vector<std::string_view> options, bool withData,
+                                     std::string_view command);
+
+} // namespace zarvo::cli
