@@ -35,12 +35,13 @@ std::vector<std::string> columnNames(const TextGrid& grid) {
         const std::string& name = grid.cell(c, 0);
         const auto& options = caseOptionNames();
         if (std::find(options.begin(), options.end(), name) == options.end()) {
-            std::string accepted;
-            for (const std::string_view option : options) {
-                accepted += (accepted.empty() ? "" : ", ") + std::string(option);
+            std::string message = "column " + std::to_string(c + 1) + " '" + name +
+                                  "': the header names calc's options without \"--\": ";
+            for (std::size_t i = 0; i < options.size(); ++i) {
+                message += i == 0 ? "" : ", ";
+                message += options[i];
             }
-            throw UsageError("column " + std::to_string(c + 1) + " '" + name +
-                             "': the header names calc's options without \"--\": " + accepted);
+            throw UsageError(message);
         }
         names.push_back(name);
     }

@@ -79,6 +79,7 @@ int itemOf(std::string_view option, const std::string& value,
 
 void applyTerrain(CaseInputs& in, const std::string& value) {
     std::vector<std::string_view> names;
+    names.reserve(TerrainCategories.size());
     for (const TerrainCategory& category : TerrainCategories) {
         names.push_back(category.name);
     }

@@ -118,12 +118,12 @@ void writeCaseText(std::ostream& out, const CaseResult& r) {
         }
         std::vector<std::vector<std::string>> rows;
         for (const NamedText& zone : zones) {
-            std::vector<std::string>& row = rows.emplace_back();
-            row = {std::string(zone.name), zone.text};
+            std::vector<std::string> row{std::string(zone.name), zone.text};
             for (const CpiResult& c : r.cpis) {
                 row.push_back(textOf(c.w, zone.name));
                 row.push_back(textOf(c.loads, zone.name));
             }
+            rows.push_back(std::move(row));
         }
         out << "Net pressure w [kN/m2] and line load on one frame [kN/m]:\n";
         writeTable(out, OutputFormat::Text, header, rows);
@@ -260,15 +260,16 @@ std::vector<std::vector<std::string>> resultRows(const CaseResult& r) {
     }
     std::vector<std::vector<std::string>> rows;
     for (const CpiResult& c : r.cpis) {
-        std::vector<std::string>& row = rows.emplace_back(common);
+        std::vector<std::string> row = common;
         row[columnIndex.at("w.cpi")] = c.cpi;
         put(row, "w.", c.w);
         put(row, "load.", c.loads);
+        rows.push_back(std::move(row));
     }
     if (r.failure) {
         // The cpi that stopped gets the row with the message.
-        std::vector<std::string>& row = rows.emplace_back(common);
-        row.back() = *r.failure;
+        rows.push_back(std::move(common));
+        rows.back().back() = *r.failure;
     }
     return rows;
 }

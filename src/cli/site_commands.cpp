@@ -57,6 +57,7 @@ int runProfile(const std::vector<std::string>& args, std::ostream& out, std::ost
         return 1;
     }
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(profile.rows->size());
     for (std::size_t r = 0; r < profile.rows->size(); ++r) {
         const sitewind::ProfileRow& row = (*profile.rows)[r];
         rows.push_back({std::to_string(sitewind::profileRowHeight(r)), numberText(row.cr),
@@ -74,6 +75,7 @@ int runProfile(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 int runTowns(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(CityTable.size());
     for (const City& city : CityTable) {
         rows.push_back({std::string(city.name), std::string(city.vb0), std::string(city.qb0)});
     }
@@ -82,6 +84,7 @@ int runTowns(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int runTerrains(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     std::vector<std::vector<std::string>> rows;
+    rows.reserve(TerrainCategories.size());
     for (const TerrainCategory& category : TerrainCategories) {
         rows.push_back({std::string(category.name), std::string(category.z0),
                         std::string(category.kr), std::string(category.zmin)});
