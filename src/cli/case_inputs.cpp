@@ -123,6 +123,39 @@ void applySpacing(CaseInputs& in, const std::string& value) {
     in.spacingFJ = number("spacing", parts[2]);
 }
 
+// The items of the window's choices, then a number for their field.
+void applyBlockage(CaseInputs& in, const std::string& value) {
+    constexpr int kBlockageFieldItem = 3;
+    const std::vector<std::string_view> items{"max", "0", "1"};
+    if (const auto item = std::find(items.begin(), items.end(), value); item != items.end()) {
+        in.blockage = static_cast<int>(item - items.begin());
+        return;
+    }
+    try {
+        parseNumber(value);
+    } catch (const ConversionError&) {
+        refuse("blockage", "max|0|1 or the blockage φ between 0 and 1, not '" + value + "'");
+    }
+    in.blockage = kBlockageFieldItem;
+    in.blockagePhi = value;
+}
+
+void applyArea(CaseInputs& in, const std::string& value) {
+    constexpr int kAreaFieldItem = 2;
+    const std::vector<std::string_view> items{"cpe10", "cpe1"};
+    if (const auto item = std::find(items.begin(), items.end(), value); item != items.end()) {
+        in.areaItem = static_cast<int>(item - items.begin());
+        return;
+    }
+    try {
+        parseNumber(value);
+    } catch (const ConversionError&) {
+        refuse("area", "cpe10|cpe1 or the loaded area in m² such as 4.5, not '" + value + "'");
+    }
+    in.areaItem = kAreaFieldItem;
+    in.loadedArea = value;
+}
+
 void applyCpi(CaseInputs& in, const std::string& value) {
     if (value == "both") {
         in.cpis = {"0.2", "-0.3"};
@@ -166,6 +199,9 @@ CaseInputs startupInputs() {
     in.cpis = {"0.2", "-0.3"};
     in.variant = window.coefficientSetChoice.index();
     in.blockage = window.blockageChoice.index();
+    in.blockagePhi = window.blockageField.text();
+    in.areaItem = window.cpeChoice.index();
+    in.loadedArea = window.loadedAreaField.text();
     return in;
 }
 
@@ -182,8 +218,8 @@ calc::Site caseSite(const CaseInputs& in) {
 
 const std::vector<std::string_view>& caseOptionNames() {
     static const std::vector<std::string_view> names{
-        "roof", "wind",    "pitch", "h",       "d",        "b",     "qb0",     "town",  "terrain",
-        "cdir", "cseason", "cpi",   "variant", "blockage", "eaves", "spacing", "params"};
+        "roof", "wind",    "pitch", "h",       "d",    "b",        "qb0",   "town",    "terrain",
+        "cdir", "cseason", "cpi",   "variant", "area", "blockage", "eaves", "spacing", "params"};
     return names;
 }
 
@@ -253,7 +289,9 @@ void applyCaseOption(CaseInputs& in, std::string_view name, const std::string& v
     } else if (name == "variant") {
         in.variant = itemOf(name, value, {"min", "max"});
     } else if (name == "blockage") {
-        in.blockage = itemOf(name, value, {"max", "0", "1"});
+        applyBlockage(in, value);
+    } else if (name == "area") {
+        applyArea(in, value);
     } else if (name == "eaves") {
         in.eavesRow =
             kFirstFlatRow + static_cast<std::size_t>(itemOf(name, value, eavesRowNames()));

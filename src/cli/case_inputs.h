@@ -23,8 +23,15 @@ struct CaseInputs {
     std::string spacingDE, spacingABC, spacingFJ;
     // The internal pressure coefficients, one run each (a canopy has none).
     std::vector<std::string> cpis;
-    int variant = 0;  // "Min", "Max": the duopitch and monopitch variant tables
-    int blockage = 0; // "fi max", "fi 0", "fi 1": the canopies' tables
+    int variant = 0; // "Min", "Max": the duopitch and monopitch variant tables
+    // "fi max", "fi 0", "fi 1", "fi =" (φ from blockagePhi): the canopies'
+    // tables.
+    int blockage = 0;
+    std::string blockagePhi;
+    // "Cpe10", "Cpe1", "A =" (the area from loadedArea [m²]): the building's
+    // coefficient tables and side walls.
+    int areaItem = 0;
+    std::string loadedArea;
     // The flat roof's row of its coefficient table; none picked: the run
     // stops with the window's message.
     std::optional<std::size_t> eavesRow;

@@ -108,6 +108,16 @@ void writeCaseText(std::ostream& out, const CaseResult& r) {
     if (const std::string& hd = textOf(r.cpe, "h/d"); !hd.empty()) {
         out << "h/d = " << hd << '\n';
     }
+    if (const std::string& area = textOf(r.cpe, "area"); !area.empty()) {
+        out << "Loaded area A = " << area << " m2\n";
+    }
+    if (const std::string& phi = textOf(r.cpe, "blockage"); !phi.empty()) {
+        out << "Blockage phi = " << phi << '\n';
+    }
+    if (!r.force.empty()) {
+        out << "Overall force: ";
+        writePairs(out, r.force, "(cf*qp kN/m2)");
+    }
     const NamedTexts zones = zoneCoefficients(r.cpe);
     if (!zones.empty()) {
         std::vector<std::string> header{"zone", "cpe"};
@@ -156,7 +166,7 @@ void writeCaseJson(std::ostream& out, const CaseResult& r) {
     writeObject(json, "extents", r.extents);
     json.key("cpe");
     json.beginObject();
-    for (const std::string_view name : {"alpha", "h/d"}) {
+    for (const std::string_view name : {"alpha", "h/d", "area", "blockage"}) {
         if (const std::string& text = textOf(r.cpe, name); !text.empty()) {
             json.key(name);
             json.numberText(text);
@@ -168,6 +178,9 @@ void writeCaseJson(std::ostream& out, const CaseResult& r) {
     }
     writeObject(json, "zones", zoneCoefficients(r.cpe));
     json.endObject();
+    if (!r.force.empty()) {
+        writeObject(json, "force", r.force);
+    }
     json.key("cpis");
     json.beginArray();
     for (const CpiResult& c : r.cpis) {
@@ -208,7 +221,7 @@ const std::vector<std::string>& resultColumns() {
              {"b", "d", "e", "e/2", "e/4", "e/10", "b-e/2", "A", "B", "C", "b/10", "d/10", "d/5"}) {
             c.push_back(std::string("extents.") + name);
         }
-        for (const char* name : {"alpha", "h/d", "lower", "upper"}) {
+        for (const char* name : {"alpha", "h/d", "area", "blockage", "lower", "upper"}) {
             c.push_back(std::string("cpe.") + name);
         }
         for (const std::string prefix : {"cpe.", "", "w.", "load."}) {
@@ -221,7 +234,7 @@ const std::vector<std::string>& resultColumns() {
                 c.push_back(prefix + zone);
             }
         }
-        c.push_back("error");
+        c.insert(c.end(), {"force.cf", "force.cf*qp", "error"});
         return c;
     }();
     return columns;
@@ -254,6 +267,7 @@ std::vector<std::vector<std::string>> resultRows(const CaseResult& r) {
     put(common, "peak.", r.peak);
     put(common, "extents.", r.extents);
     put(common, "cpe.", r.cpe);
+    put(common, "force.", r.force);
     if (!r.lower.empty()) {
         common[columnIndex.at("cpe.lower")] = r.lower[0];
         common[columnIndex.at("cpe.upper")] = r.upper[0];

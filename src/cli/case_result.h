@@ -35,7 +35,10 @@ struct CaseResult {
     NamedTexts site;      // qb0, vb0, terrain, z0, kr, zmin, cdir, cseason, town
     NamedTexts peak;      // the qp chain at the reference height z
     NamedTexts extents;   // the plan sides, e and its parts, the zones' extents
-    NamedTexts cpe;       // alpha, h/d, then every zone's coefficient
+    // alpha, h/d, the loaded area (a building) or the blockage (a canopy),
+    // then every zone's coefficient.
+    NamedTexts cpe;
+    NamedTexts force; // a canopy's cf and cf*qp
     // The bound rows of the interpolation (pitch, then five coefficients);
     // empty for the flat roof's picked row.
     std::vector<std::string> lower, upper;

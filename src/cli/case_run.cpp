@@ -2,9 +2,12 @@
 
 #include "calc/building_run.h"
 #include "calc/canopy_run.h"
+#include "calc/wall_zones.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "frame/frame_loads.h"
+#include "schemes/blended_tables.h"
+#include "schemes/canopy_force.h"
 #include "schemes/coefficient_rows.h"
 #include "schemes/roof_interpolation.h"
 
@@ -41,27 +44,105 @@ std::vector<std::string> rowTexts(const TextGrid& row) {
     return texts;
 }
 
+// The items of the window's loaded-area and blockage choices.
+constexpr int kCpe10Item = 0;
+constexpr int kCpe1Item = 1;
+constexpr int kNoBlockageItem = 1;
+constexpr int kFullBlockageItem = 2;
+constexpr int kBlockageFieldItem = 3;
+
+// The loaded area and the blockage the choices stand for, as the main
+// window reads them (MainWindowModel::loadedArea, blockage).
+calc::Input loadedArea(const CaseInputs& in) {
+    switch (in.areaItem) {
+    case kCpe10Item:
+        return schemes::kStandardLoadedArea;
+    case kCpe1Item:
+        return schemes::kSmallLoadedArea;
+    default:
+        return calc::readInput(in.loadedArea);
+    }
+}
+
+std::optional<double> blockage(const CaseInputs& in) {
+    switch (in.blockage) {
+    case kNoBlockageItem:
+        return 0.0;
+    case kFullBlockageItem:
+        return 1.0;
+    case kBlockageFieldItem:
+        return parseNumber(in.blockagePhi);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A coefficient table: a shipped workbook as it stands, or one made from two.
+struct ChosenTable {
+    const TextGrid* shipped = nullptr;
+    TextGrid made;
+    const TextGrid& grid() const { return shipped != nullptr ? *shipped : made; }
+};
+
+// The workbook `file` as the main window loads it for a building: its cpe,1
+// twin, or the table for A m² made from the twin and the file.
+ChosenTable areaTable(const CaseInputs& in, const Scheme& scheme, std::string_view file,
+                      CoefficientTables& tables, CaseResult& result) {
+    ChosenTable chosen;
+    if (scheme.kind != schemes::SchemeKind::Building || in.areaItem == kCpe10Item) {
+        result.table = file;
+        chosen.shipped = &tables.table(file);
+        return chosen;
+    }
+    const std::string twin = schemes::smallAreaTwin(file);
+    if (in.areaItem == kCpe1Item) {
+        result.table = twin;
+        chosen.shipped = &tables.table(twin);
+        return chosen;
+    }
+    const double area = loadedArea(in).value();
+    result.table = twin + " + " + std::string(file);
+    chosen.made = schemes::loadedAreaTable(tables.table(twin), tables.table(file), area);
+    return chosen;
+}
+
+// The table the automatic interpolation works on, for the choices of the
+// case (MainWindowModel::loadInterpolationTable).
+ChosenTable interpolationTable(const CaseInputs& in, const Scheme& scheme,
+                               CoefficientTables& tables, CaseResult& result) {
+    if (scheme.blockageEnabled() && in.blockage == kBlockageFieldItem) {
+        const std::string_view none = scheme.variantFiles[kNoBlockageItem];
+        const std::string_view full = scheme.variantFiles[kFullBlockageItem];
+        ChosenTable chosen;
+        const double phi = *blockage(in);
+        result.table = std::string(none) + " + " + std::string(full);
+        chosen.made = schemes::blockageTable(tables.table(none), tables.table(full), phi);
+        return chosen;
+    }
+    return areaTable(in, scheme,
+                     schemes::variantFile(scheme.index(), in.variant, in.blockage)
+                         .value_or(scheme.coefficientFile),
+                     tables, result);
+}
+
 // The roof coefficient row as the window has it before "II.Изчисление".
 TextGrid coefficientRow(const CaseInputs& in, const Scheme& scheme, CoefficientTables& tables,
                         CaseResult& result) {
     TextGrid row(kRowCells, 1);
     if (in.eavesRow) {
-        result.table = scheme.coefficientFile;
-        const TextGrid& table = tables.table(result.table);
-        result.eavesRow = table.cell(0, *in.eavesRow);
-        schemes::copyCoefficients(table, *in.eavesRow, row);
+        const ChosenTable table = areaTable(in, scheme, scheme.coefficientFile, tables, result);
+        result.eavesRow = table.grid().cell(0, *in.eavesRow);
+        schemes::copyCoefficients(table.grid(), *in.eavesRow, row);
         return row;
     }
     if (scheme.id == schemes::SchemeId::FlatRoof0 || scheme.id == schemes::SchemeId::FlatRoof90) {
         return row; // no row picked: the run's check stops it
     }
-    result.table = schemes::variantFile(scheme.index(), in.variant, in.blockage)
-                       .value_or(scheme.coefficientFile);
-    const TextGrid& table = tables.table(result.table);
+    const ChosenTable table = interpolationTable(in, scheme, tables, result);
     TextGrid lower(kRowCells, 1);
     TextGrid upper(kRowCells, 1);
     const double alpha = parseNumber(in.pitch);
-    schemes::interpolateRow(table, alpha, lower, upper, row);
+    schemes::interpolateRow(table.grid(), alpha, lower, upper, row);
     result.lower = rowTexts(lower);
     result.upper = rowTexts(upper);
     return row;
@@ -147,9 +228,22 @@ void runBuildingCase(const CaseInputs& in, const Scheme& scheme, const TextGrid&
                      CaseResult& result) {
     calc::BuildingInputs run;
     readRunInputs(in, scheme, row, run);
-    for (std::size_t i = 0; i < run.walls.size(); ++i) {
-        run.walls[i] = calc::readInput(schemes::kDefaultWallRow[i]);
+    // The wall row the window writes for the loaded area, read back.
+    std::array<std::string, calc::kWallCoefCount> walls;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        walls[i] = schemes::kDefaultWallRow[i];
     }
+    if (in.areaItem != kCpe10Item) {
+        const std::array<double, 3> sides = calc::sideWallCoefs(loadedArea(in).value());
+        for (std::size_t i = 0; i < sides.size(); ++i) {
+            walls[i] = numberText(sides[i]);
+        }
+    }
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        run.walls[i] = calc::readInput(walls[i]);
+    }
+    run.loadedArea = loadedArea(in);
+    result.cpe.push_back({"area", numberText(run.loadedArea.value())});
     const std::size_t zones = zoneCount(scheme);
     for (std::size_t c = 0; c < in.cpis.size(); ++c) {
         run.cpi = calc::readInput(in.cpis[c]);
@@ -186,10 +280,19 @@ void runBuildingCase(const CaseInputs& in, const Scheme& scheme, const TextGrid&
 }
 
 void runCanopyCase(const CaseInputs& in, const Scheme& scheme, const TextGrid& row,
-                   CaseResult& result) {
-    calc::RunInputs run;
+                   CoefficientTables& tables, CaseResult& result) {
+    calc::CanopyInputs run;
     readRunInputs(in, scheme, row, run);
+    const std::optional<double> phi = blockage(in);
+    result.cpe.push_back({"blockage", phi ? numberText(*phi) : "max"});
+    // cf at the pitch, as the window writes it after the interpolation and
+    // the run reads it back.
+    const std::string cf = numberText(schemes::interpolateForceCoefficient(
+        tables.table(scheme.forceFile), parseNumber(in.pitch), phi));
+    run.cf = calc::readInput(cf);
     const calc::CanopyResult r = calc::runCanopy(scheme, run);
+    result.force.push_back({"cf", cf});
+    add(result.force, "cf*qp", r.forcePressure);
     add(result.site, "vb0", r.vb0);
     addPeak(result, r.pressures ? r.h : std::nullopt, r.peak);
     addCanopyExtents(result, scheme, r);
@@ -230,7 +333,7 @@ CaseResult runCase(const CaseInputs& in, CoefficientTables& tables) {
         if (scheme.kind == schemes::SchemeKind::Building) {
             runBuildingCase(in, scheme, row, result);
         } else {
-            runCanopyCase(in, scheme, row, result);
+            runCanopyCase(in, scheme, row, tables, result);
         }
     } catch (const UserError& e) {
         result.failure = e.what();

@@ -124,7 +124,14 @@ public:
         c.options.emplace_back("cdir", chance(0.7) ? "1" : decimal(0.7, 1, 2));
         c.options.emplace_back("cseason", chance(0.7) ? "1" : decimal(0.7, 1, 2));
         c.options.emplace_back("variant", chance(0.5) ? "min" : "max");
-        c.options.emplace_back("blockage", std::array{"max", "0", "1"}[below(3)]);
+        // The shipped tables and tables made from two: a loaded area between
+        // 1 and 10 m² and beyond, a blockage between 0 and 1.
+        const std::size_t blockage = below(4);
+        c.options.emplace_back("blockage", blockage < 3 ? std::array{"max", "0", "1"}[blockage]
+                                                        : decimal(0, 1, 2));
+        const std::size_t area = below(3);
+        c.options.emplace_back("area",
+                               area < 2 ? std::array{"cpe10", "cpe1"}[area] : decimal(0.5, 15, 1));
         c.options.emplace_back("spacing", decimal(1, 9, 1) + "," + decimal(1, 9, 1) + "," +
                                               decimal(0.5, 4, 2));
         if (chance(0.3)) {
@@ -189,10 +196,16 @@ std::string textOf(const NamedTexts& texts, std::string_view name) {
 void setWindow(WindowRun& w, const CaseInputs& in, SchemeId scheme) {
     MainWindowModel& f = w.form;
     f.start();
-    (f.*kSchemeButtons[static_cast<std::size_t>(
-            std::find_if(schemes::SchemeCatalogue.begin(), schemes::SchemeCatalogue.end(),
-                         [&](const schemes::Scheme& s) { return s.id == scheme; }) -
-            schemes::SchemeCatalogue.begin())])();
+    // The choices that decide which table a selection loads come first.
+    f.cpeChoice.setIndex(in.areaItem);
+    f.loadedAreaField.setText(in.loadedArea);
+    f.blockageChoice.setIndex(in.blockage);
+    f.blockageField.setText(in.blockagePhi);
+    const auto button = static_cast<std::size_t>(
+        std::find_if(schemes::SchemeCatalogue.begin(), schemes::SchemeCatalogue.end(),
+                     [&](const schemes::Scheme& s) { return s.id == scheme; }) -
+        schemes::SchemeCatalogue.begin());
+    ASSERT_TRUE(runHandler(w.prompts, [&] { (f.*kSchemeButtons[button])(); }));
     f.qb0Field.setText(in.qb0);
     f.terrainCategoryChoice.setText(in.terrain);
     f.chooseTerrainCategory();
@@ -206,7 +219,6 @@ void setWindow(WindowRun& w, const CaseInputs& in, SchemeId scheme) {
     f.spacingABC.setText(in.spacingABC);
     f.spacingFJ.setText(in.spacingFJ);
     f.coefficientSetChoice.setIndex(in.variant);
-    f.blockageChoice.setIndex(in.blockage);
 }
 
 TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
@@ -226,7 +238,7 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
             const CaseResult result = runCase(in, tables_);
 
             WindowRun w;
-            setWindow(w, in, scheme.id);
+            ASSERT_NO_FATAL_FAILURE(setWindow(w, in, scheme.id));
             MainWindowModel& f = w.form;
             bool ran = true;
             if (in.eavesRow) {
@@ -277,6 +289,10 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
                 EXPECT_EQ(textOf(result.peak, name), f.resultsGrid.cell(column, 2)) << name;
             }
             EXPECT_EQ(textOf(result.cpe, "h/d"), f.hdField.text());
+            if (scheme.kind == schemes::SchemeKind::Canopy) {
+                EXPECT_EQ(textOf(result.force, "cf"), f.forceCoefficientField.text());
+                EXPECT_EQ(textOf(result.force, "cf*qp"), f.forcePressureField.text());
+            }
             for (const auto& [name, fieldName] : kSizeFields.at(scheme.id)) {
                 EXPECT_EQ(textOf(result.extents, name), w.field(fieldName)) << name;
             }
