@@ -19,7 +19,10 @@ Scheme:
                      0|90|180, the canopies 0
   --pitch DEG        roof pitch alpha (18)
   --variant V        min|max: the duopitch and monopitch 0 tables (min)
-  --blockage B       max|0|1: the canopies' tables, blockage phi (max)
+  --blockage B       max|0|1 or a blockage phi between 0 and 1: the
+                     canopies' tables and cf (max)
+  --area A           cpe10|cpe1 or a loaded area in m2: a building's tables
+                     and walls, cpe,10, cpe,1 or between them (cpe10)
   --eaves ROW        the flat roof's row; without it the flat roof stops with
                      the window's message. ROW is one of
                      sharp/+0.2 sharp/-0.2 parapets-0.025/+0.2
@@ -55,8 +58,9 @@ JSON: one object {"scheme": {"caption", "roof", "wind", "table", "eaves"},
 "site": {"qb0", "terrain", "z0", "kr", "zmin", "cdir", "cseason", "town",
 "vb0"}, "peak": {"z", "cr", "Iv", "qb", "ce", "qp"}, "extents": {"b", "d",
 "e", "e/2", "e/4", "e/10", "b-e/2", "A", "B", "C"} (a canopy: "b", "b/10",
-"d", "d/10", "d/5"), "cpe": {"alpha", "h/d", "lower", "upper", "zones"},
-"cpis": [{"cpi", "w", "lineLoads"}], "error"}. Numbers are written as the
+"d", "d/10", "d/5"), "cpe": {"alpha", "h/d", "area" (a building), "blockage" (a canopy), "lower",
+"upper", "zones"}, "force": {"cf", "cf*qp"} (a canopy), "cpis": [{"cpi",
+"w", "lineLoads"}], "error"}. Numbers are written as the
 window's texts, so nothing is rounded twice; "lower" and "upper" are the
 table rows interpolated between (pitch, then the five coefficients).
 CSV: a header, then one row for each cpi (the columns of 'zarvo-cli batch').
@@ -71,8 +75,8 @@ const std::string_view kBatchHelp = R"(Usage: zarvo-cli batch FILE.csv [-o OUT.c
 
 One calculation for each row of FILE.csv, as 'zarvo-cli calc' makes it. The
 header row names calc's options without "--" (roof, wind, pitch, h, d, b,
-qb0, town, terrain, cdir, cseason, cpi, variant, blockage, eaves, spacing,
-params); an empty cell keeps the window's start-up text. The output is CSV:
+qb0, town, terrain, cdir, cseason, cpi, variant, area, blockage, eaves,
+spacing, params); an empty cell keeps the window's start-up text. The output is CSV:
 the case's own columns, then every result, one row for each case and cpi.
 A case that is refused or stops gets the message in the column "error" and
 the next case runs. The coefficient workbooks are read once for the batch.

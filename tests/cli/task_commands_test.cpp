@@ -114,7 +114,8 @@ TEST_F(TaskCommands, ARefusedOptionExitsWithOneLineNamingItAndWhatItTakes) {
         {{"calc", "--town", "Атлантида"}, "--town: a town of 'zarvo-cli towns'"},
         {{"calc", "--terrain", "V"}, "--terrain: 0|I|II|III|IV, not 'V'"},
         {{"calc", "--variant", "mean"}, "--variant: min|max"},
-        {{"calc", "--blockage", "2"}, "--blockage: max|0|1"},
+        {{"calc", "--blockage", "lots"}, "--blockage: max|0|1 or the blockage φ"},
+        {{"calc", "--area", "big"}, "--area: cpe10|cpe1 or the loaded area in m²"},
         {{"calc", "--eaves", "sharp"}, "--eaves: sharp/+0.2|sharp/-0.2|"},
         {{"calc", "--eaves", "sharp/+0.2"}, "--eaves: only the flat roof has eaves rows"},
         {{"calc", "--format", "xml"}, "--format: text|json|csv, not 'xml'"},
@@ -158,6 +159,10 @@ TEST_F(TaskCommands, StoppedCalculationExitsWithTheProgramsMessage) {
         {{"calc", "--roof", "flat"}, "Избери коефициенти cpe10 за покрив зони F,G,H,I"},
         // Below the table's first pitch there is no lower bound row.
         {{"calc", "--pitch", "-80"}, "is not a valid floating point value"},
+        // The window's refusals of a loaded area and a blockage out of range.
+        {{"calc", "--area", "0"}, "Натоварената площ A трябва да е по-голяма от 0 m²"},
+        {{"calc", "--roof", "monopitch-canopy", "--blockage", "1.5"},
+         "Запълването φ под навеса трябва да е между 0 и 1"},
     };
     for (const Case& c : cases) {
         const ProcessResult result = run(c.args);
@@ -208,6 +213,24 @@ TEST_F(TaskCommands, CanopyHasOneRunWithoutCpi) {
     EXPECT_TRUE(json["cpis"][0]["w"].has("D"));
     EXPECT_FALSE(json["cpis"][0]["w"].has("E"));
     EXPECT_TRUE(json["extents"].has("d/5"));
+    EXPECT_EQ(json["cpe"]["blockage"].number(), 1);
+    // The overall force: cf at the pitch and its pressure cf * qp.
+    const double cf = json["force"]["cf"].number();
+    EXPECT_NEAR(json["force"]["cf*qp"].number(), cf * json["peak"]["qp"].number(), 0.006);
+}
+
+TEST_F(TaskCommands, LoadedAreaPicksTheTablesAndTheSideWalls) {
+    const JsonValue cpe1 = parsed(run({"calc", "--area", "cpe1", "--format", "json"}));
+    EXPECT_EQ(cpe1["scheme"]["table"].string(), "roof angle 0 cpe1-min.xls");
+    EXPECT_EQ(cpe1["cpe"]["area"].number(), 1);
+    // cpe,1 of the side walls A and B, and +1.0 on the windward wall.
+    EXPECT_EQ(cpe1["cpe"]["zones"]["A"].number(), -1.4);
+    EXPECT_EQ(cpe1["cpe"]["zones"]["B"].number(), -1.1);
+    EXPECT_EQ(cpe1["cpe"]["zones"]["D"].number(), 1);
+    const JsonValue between = parsed(run({"calc", "--area", "4", "--format", "json"}));
+    EXPECT_EQ(between["cpe"]["area"].number(), 4);
+    EXPECT_LT(between["cpe"]["zones"]["A"].number(), -1.2);
+    EXPECT_GT(between["cpe"]["zones"]["A"].number(), -1.4);
 }
 
 TEST_F(TaskCommands, OptionsAfterTheParameterFileOverrideIt) {
