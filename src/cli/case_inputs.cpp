@@ -123,37 +123,21 @@ void applySpacing(CaseInputs& in, const std::string& value) {
     in.spacingFJ = number("spacing", parts[2]);
 }
 
-// The items of the window's choices, then a number for their field.
-void applyBlockage(CaseInputs& in, const std::string& value) {
-    constexpr int kBlockageFieldItem = 3;
-    const std::vector<std::string_view> items{"max", "0", "1"};
+// An option that names an item of a window's choice or gives a number for
+// the field beside it (the choice's last item): the item's index.
+int itemOrNumber(std::string_view option, const std::string& value,
+                 const std::vector<std::string_view>& items, std::string_view number,
+                 std::string& field) {
     if (const auto item = std::find(items.begin(), items.end(), value); item != items.end()) {
-        in.blockage = static_cast<int>(item - items.begin());
-        return;
+        return static_cast<int>(item - items.begin());
     }
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse("blockage", "max|0|1 or the blockage φ between 0 and 1, not '" + value + "'");
+        refuse(option, joined(items, "|") + " or " + std::string(number) + ", not '" + value + "'");
     }
-    in.blockage = kBlockageFieldItem;
-    in.blockagePhi = value;
-}
-
-void applyArea(CaseInputs& in, const std::string& value) {
-    constexpr int kAreaFieldItem = 2;
-    const std::vector<std::string_view> items{"cpe10", "cpe1"};
-    if (const auto item = std::find(items.begin(), items.end(), value); item != items.end()) {
-        in.areaItem = static_cast<int>(item - items.begin());
-        return;
-    }
-    try {
-        parseNumber(value);
-    } catch (const ConversionError&) {
-        refuse("area", "cpe10|cpe1 or the loaded area in m² such as 4.5, not '" + value + "'");
-    }
-    in.areaItem = kAreaFieldItem;
-    in.loadedArea = value;
+    field = value;
+    return static_cast<int>(items.size());
 }
 
 void applyCpi(CaseInputs& in, const std::string& value) {
@@ -289,9 +273,11 @@ void applyCaseOption(CaseInputs& in, std::string_view name, const std::string& v
     } else if (name == "variant") {
         in.variant = itemOf(name, value, {"min", "max"});
     } else if (name == "blockage") {
-        applyBlockage(in, value);
+        in.blockage = itemOrNumber(name, value, {"max", "0", "1"}, "the blockage φ between 0 and 1",
+                                   in.blockagePhi);
     } else if (name == "area") {
-        applyArea(in, value);
+        in.areaItem = itemOrNumber(name, value, {"cpe10", "cpe1"},
+                                   "the loaded area in m² such as 4.5", in.loadedArea);
     } else if (name == "eaves") {
         in.eavesRow =
             kFirstFlatRow + static_cast<std::size_t>(itemOf(name, value, eavesRowNames()));
