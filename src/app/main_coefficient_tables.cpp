@@ -11,6 +11,7 @@
 #include "schemes/blended_tables.h"
 #include "schemes/canopy_force.h"
 #include "schemes/scheme_catalogue.h"
+#include "schemes/table_choice.h"
 
 #include <array>
 #include <string>
@@ -18,39 +19,18 @@
 
 namespace zarvo {
 
-namespace {
-
-// The items of cpeChoice and blockageChoice.
-constexpr int kCpe10Item = 0;
-constexpr int kCpe1Item = 1;
-constexpr int kNoBlockageItem = 1;
-constexpr int kFullBlockageItem = 2;
-constexpr int kBlockageFieldItem = 3;
-
-} // namespace
-
 calc::Input MainWindowModel::loadedArea() const {
-    switch (cpeChoice.index()) {
-    case kCpe10Item:
-        return schemes::kStandardLoadedArea;
-    case kCpe1Item:
-        return schemes::kSmallLoadedArea;
-    default:
-        return calc::readInput(loadedAreaField.text());
+    if (const auto area = schemes::itemLoadedArea(cpeChoice.index())) {
+        return *area;
     }
+    return calc::readInput(loadedAreaField.text());
 }
 
 std::optional<double> MainWindowModel::blockage() const {
-    switch (blockageChoice.index()) {
-    case kNoBlockageItem:
-        return 0.0;
-    case kFullBlockageItem:
-        return 1.0;
-    case kBlockageFieldItem:
+    if (blockageChoice.index() == schemes::kBlockageFieldItem) {
         return parseNumber(blockageField.text());
-    default:
-        return std::nullopt;
     }
+    return schemes::itemBlockage(blockageChoice.index());
 }
 
 void MainWindowModel::chooseLoadedArea() {
@@ -69,28 +49,22 @@ void MainWindowModel::chooseLoadedArea() {
 }
 
 void MainWindowModel::loadCoefficientTable(const schemes::Scheme& scheme, std::string_view file) {
-    if (scheme.kind != schemes::SchemeKind::Building || cpeChoice.index() == kCpe10Item) {
-        loadDataTable(file, roofCoefficientTable);
-        return;
-    }
-    const std::string twin = schemes::smallAreaTwin(file);
-    if (cpeChoice.index() == kCpe1Item) {
-        loadDataTable(twin, roofCoefficientTable);
-        return;
-    }
-    const double area = loadedArea().value();
-    const files::LoadedSheet small = dataFolder_.readSheet(twin);
-    files::LoadedSheet standard = dataFolder_.readSheet(file);
-    TextGrid table = schemes::loadedAreaTable(small.texts, standard.texts, area);
-    roofCoefficientTable.assign(std::move(table), std::move(standard.sizes));
+    loadTable(schemes::areaTableChoice(scheme, file, cpeChoice.index()));
 }
 
-void MainWindowModel::loadBlockageTable(const schemes::Scheme& scheme) {
-    const double phi = *blockage();
-    const files::LoadedSheet none = dataFolder_.readSheet(scheme.variantFiles[kNoBlockageItem]);
-    files::LoadedSheet full = dataFolder_.readSheet(scheme.variantFiles[kFullBlockageItem]);
-    TextGrid table = schemes::blockageTable(none.texts, full.texts, phi);
-    roofCoefficientTable.assign(std::move(table), std::move(full.sizes));
+// A blend takes the column widths and row heights of its first workbook.
+void MainWindowModel::loadTable(const schemes::TableChoice& choice) {
+    using Blend = schemes::TableChoice::Blend;
+    if (choice.blend == Blend::None) {
+        loadDataTable(choice.file, roofCoefficientTable);
+        return;
+    }
+    // The area or φ is read first: a text that is no number stops here.
+    const double amount = choice.blend == Blend::Blockage ? *blockage() : loadedArea().value();
+    files::LoadedSheet first = dataFolder_.readSheet(choice.file);
+    const files::LoadedSheet second = dataFolder_.readSheet(choice.second);
+    TextGrid table = schemes::blendTables(choice, first.texts, second.texts, amount);
+    roofCoefficientTable.assign(std::move(table), std::move(first.sizes));
 }
 
 void MainWindowModel::loadInterpolationTable() {
@@ -98,14 +72,14 @@ void MainWindowModel::loadInterpolationTable() {
     if (scheme == nullptr) {
         return;
     }
-    if (scheme->blockageEnabled() && blockageChoice.index() == kBlockageFieldItem) {
-        loadBlockageTable(*scheme);
-    } else if (const auto file = schemes::variantFile(schemeIndex, coefficientSetChoice.index(),
-                                                      blockageChoice.index())) {
-        loadCoefficientTable(*scheme, *file);
-    } else if (scheme->kind == schemes::SchemeKind::Building && cpeChoice.index() != kCpe10Item) {
-        loadCoefficientTable(*scheme, scheme->coefficientFile);
+    const schemes::TableChoice choice = schemes::interpolationTableChoice(
+        *scheme, coefficientSetChoice.index(), blockageChoice.index(), cpeChoice.index());
+    // A scheme's own table, shown since its selection, is used as it stands.
+    if (choice.blend == schemes::TableChoice::Blend::None &&
+        choice.file == scheme->coefficientFile) {
+        return;
     }
+    loadTable(choice);
 }
 
 void MainWindowModel::writeForceCoefficient(bool manual) {
@@ -124,18 +98,9 @@ void MainWindowModel::writeForceCoefficient(bool manual) {
 }
 
 void MainWindowModel::writeDefaultWallRow() {
-    if (cpeChoice.index() == kCpe10Item) {
-        for (std::size_t c = 0; c < schemes::kDefaultWallRow.size(); ++c) {
-            wallCoefficients.setCell(c, 0, std::string(schemes::kDefaultWallRow[c]));
-        }
-        return;
-    }
-    const std::array<double, 3> sides = calc::sideWallCoefs(loadedArea().value());
-    for (std::size_t c = 0; c < sides.size(); ++c) {
-        wallCoefficients.setCell(c, 0, numberText(sides[c]));
-    }
-    for (std::size_t c = sides.size(); c < schemes::kDefaultWallRow.size(); ++c) {
-        wallCoefficients.setCell(c, 0, std::string(schemes::kDefaultWallRow[c]));
+    const auto row = calc::defaultWallRow(loadedArea().value());
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        wallCoefficients.setCell(c, 0, row[c]);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/form.h"
 #include "core/prompts.h"
 #include "schemes/scheme_catalogue.h"
+#include "schemes/table_choice.h"
 
 #include <optional>
 #include <string>
@@ -301,8 +302,8 @@ private:
     // into roofCoefficientTable: for a building, its cpe,1 twin or the
     // table for A m² when cpeChoice says so.
     void loadCoefficientTable(const schemes::Scheme& scheme, std::string_view file);
-    // The canopy's minimum table at the blockage φ of blockageField.
-    void loadBlockageTable(const schemes::Scheme& scheme);
+    // The table of a choice: a workbook, or two made into one.
+    void loadTable(const schemes::TableChoice& choice);
     // The table the automatic interpolation works on, loaded for the
     // choices of the window: the Min/Max or blockage variant, the loaded
     // area. A cpe,10 table without variants is used as it stands.

@@ -1,6 +1,8 @@
 #include "calc/wall_zones.h"
 
+#include "core/number_text.h"
 #include "schemes/blended_tables.h"
+#include "schemes/scheme_catalogue.h"
 
 namespace zarvo::calc {
 
@@ -53,6 +55,15 @@ std::array<double, 3> sideWallCoefs(double area) {
         cpe[i] = schemes::loadedAreaCoefficient(kSideWallCpe1[i], kSideWallCpe10[i], area);
     }
     return cpe;
+}
+
+std::array<std::string, kWallCoefCount> defaultWallRow(double area) {
+    std::array<std::string, kWallCoefCount> row;
+    const std::array<double, 3> sides = sideWallCoefs(area);
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        row[c] = c < sides.size() ? numberText(sides[c]) : std::string(schemes::kDefaultWallRow[c]);
+    }
+    return row;
 }
 
 double leewardWallCoef(Ext r) {

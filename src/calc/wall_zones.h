@@ -4,10 +4,12 @@
 #pragma once
 
 #include "calc/orientation.h"
+#include "calc/zones.h"
 #include "core/numbers.h"
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace zarvo::calc {
 
@@ -52,6 +54,11 @@ inline constexpr std::array<double, 3> kSideWallCpe1{-1.4, -1.1, -0.5};
 
 // The side-wall cpe of A, B and C for a loaded area of `area` m².
 std::array<double, 3> sideWallCoefs(double area);
+
+// The wall row A to E a building scheme's selection writes for a loaded
+// area of `area` m², as texts: A, B and C for the area, D and E as the
+// cpe,10 row has them (every run recomputes them from h/d).
+std::array<std::string, kWallCoefCount> defaultWallRow(double area);
 
 // cpe,E from r = h/d: -0.3 up to r = 0.25, round2(-0.3 - ((r - 0.25) * 0.2) /
 // 0.75) below r = 1, round2(-0.5 - ((r - 1) * 0.2) / 4) up to r = 5, -0.7

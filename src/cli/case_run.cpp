@@ -10,6 +10,7 @@
 #include "schemes/canopy_force.h"
 #include "schemes/coefficient_rows.h"
 #include "schemes/roof_interpolation.h"
+#include "schemes/table_choice.h"
 
 #include <array>
 
@@ -44,37 +45,20 @@ std::vector<std::string> rowTexts(const TextGrid& row) {
     return texts;
 }
 
-// The items of the window's loaded-area and blockage choices.
-constexpr int kCpe10Item = 0;
-constexpr int kCpe1Item = 1;
-constexpr int kNoBlockageItem = 1;
-constexpr int kFullBlockageItem = 2;
-constexpr int kBlockageFieldItem = 3;
-
 // The loaded area and the blockage the choices stand for, as the main
 // window reads them (MainWindowModel::loadedArea, blockage).
 calc::Input loadedArea(const CaseInputs& in) {
-    switch (in.areaItem) {
-    case kCpe10Item:
-        return schemes::kStandardLoadedArea;
-    case kCpe1Item:
-        return schemes::kSmallLoadedArea;
-    default:
-        return calc::readInput(in.loadedArea);
+    if (const auto area = schemes::itemLoadedArea(in.areaItem)) {
+        return *area;
     }
+    return calc::readInput(in.loadedArea);
 }
 
 std::optional<double> blockage(const CaseInputs& in) {
-    switch (in.blockage) {
-    case kNoBlockageItem:
-        return 0.0;
-    case kFullBlockageItem:
-        return 1.0;
-    case kBlockageFieldItem:
+    if (in.blockage == schemes::kBlockageFieldItem) {
         return parseNumber(in.blockagePhi);
-    default:
-        return std::nullopt;
     }
+    return schemes::itemBlockage(in.blockage);
 }
 
 // A coefficient table: a shipped workbook as it stands, or one made from two.
@@ -84,45 +68,22 @@ struct ChosenTable {
     const TextGrid& grid() const { return shipped != nullptr ? *shipped : made; }
 };
 
-// The workbook `file` as the main window loads it for a building: its cpe,1
-// twin, or the table for A m² made from the twin and the file.
-ChosenTable areaTable(const CaseInputs& in, const Scheme& scheme, std::string_view file,
-                      CoefficientTables& tables, CaseResult& result) {
+// The table of a choice, as the main window loads it (loadTable).
+ChosenTable tableOf(const CaseInputs& in, const schemes::TableChoice& choice,
+                    CoefficientTables& tables, CaseResult& result) {
     ChosenTable chosen;
-    if (scheme.kind != schemes::SchemeKind::Building || in.areaItem == kCpe10Item) {
-        result.table = file;
-        chosen.shipped = &tables.table(file);
+    if (choice.blend == schemes::TableChoice::Blend::None) {
+        result.table = choice.file;
+        chosen.shipped = &tables.table(choice.file);
         return chosen;
     }
-    const std::string twin = schemes::smallAreaTwin(file);
-    if (in.areaItem == kCpe1Item) {
-        result.table = twin;
-        chosen.shipped = &tables.table(twin);
-        return chosen;
-    }
-    const double area = loadedArea(in).value();
-    result.table = twin + " + " + std::string(file);
-    chosen.made = schemes::loadedAreaTable(tables.table(twin), tables.table(file), area);
+    const double amount = choice.blend == schemes::TableChoice::Blend::Blockage
+                              ? *blockage(in)
+                              : loadedArea(in).value();
+    result.table = choice.file + " + " + choice.second;
+    chosen.made = schemes::blendTables(choice, tables.table(choice.file),
+                                       tables.table(choice.second), amount);
     return chosen;
-}
-
-// The table the automatic interpolation works on, for the choices of the
-// case (MainWindowModel::loadInterpolationTable).
-ChosenTable interpolationTable(const CaseInputs& in, const Scheme& scheme,
-                               CoefficientTables& tables, CaseResult& result) {
-    if (scheme.blockageEnabled() && in.blockage == kBlockageFieldItem) {
-        const std::string_view none = scheme.variantFiles[kNoBlockageItem];
-        const std::string_view full = scheme.variantFiles[kFullBlockageItem];
-        ChosenTable chosen;
-        const double phi = *blockage(in);
-        result.table = std::string(none) + " + " + std::string(full);
-        chosen.made = schemes::blockageTable(tables.table(none), tables.table(full), phi);
-        return chosen;
-    }
-    return areaTable(in, scheme,
-                     schemes::variantFile(scheme.index(), in.variant, in.blockage)
-                         .value_or(scheme.coefficientFile),
-                     tables, result);
 }
 
 // The roof coefficient row as the window has it before "II.Изчисление".
@@ -130,7 +91,9 @@ TextGrid coefficientRow(const CaseInputs& in, const Scheme& scheme, CoefficientT
                         CaseResult& result) {
     TextGrid row(kRowCells, 1);
     if (in.eavesRow) {
-        const ChosenTable table = areaTable(in, scheme, scheme.coefficientFile, tables, result);
+        const ChosenTable table =
+            tableOf(in, schemes::areaTableChoice(scheme, scheme.coefficientFile, in.areaItem),
+                    tables, result);
         result.eavesRow = table.grid().cell(0, *in.eavesRow);
         schemes::copyCoefficients(table.grid(), *in.eavesRow, row);
         return row;
@@ -138,7 +101,9 @@ TextGrid coefficientRow(const CaseInputs& in, const Scheme& scheme, CoefficientT
     if (scheme.id == schemes::SchemeId::FlatRoof0 || scheme.id == schemes::SchemeId::FlatRoof90) {
         return row; // no row picked: the run's check stops it
     }
-    const ChosenTable table = interpolationTable(in, scheme, tables, result);
+    const ChosenTable table =
+        tableOf(in, schemes::interpolationTableChoice(scheme, in.variant, in.blockage, in.areaItem),
+                tables, result);
     TextGrid lower(kRowCells, 1);
     TextGrid upper(kRowCells, 1);
     const double alpha = parseNumber(in.pitch);
@@ -229,16 +194,8 @@ void runBuildingCase(const CaseInputs& in, const Scheme& scheme, const TextGrid&
     calc::BuildingInputs run;
     readRunInputs(in, scheme, row, run);
     // The wall row the window writes for the loaded area, read back.
-    std::array<std::string, calc::kWallCoefCount> walls;
-    for (std::size_t i = 0; i < walls.size(); ++i) {
-        walls[i] = schemes::kDefaultWallRow[i];
-    }
-    if (in.areaItem != kCpe10Item) {
-        const std::array<double, 3> sides = calc::sideWallCoefs(loadedArea(in).value());
-        for (std::size_t i = 0; i < sides.size(); ++i) {
-            walls[i] = numberText(sides[i]);
-        }
-    }
+    const std::array<std::string, calc::kWallCoefCount> walls =
+        calc::defaultWallRow(loadedArea(in).value());
     for (std::size_t i = 0; i < walls.size(); ++i) {
         run.walls[i] = calc::readInput(walls[i]);
     }
