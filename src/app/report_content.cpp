@@ -3,6 +3,7 @@
 #include "app/report_content.h"
 
 #include "app/about_window_model.h"
+#include "app/main_calculation.h"
 #include "app/main_window_model.h"
 #include "calc/peak_pressure.h"
 #include "core/number_text.h"
@@ -10,14 +11,15 @@
 #include "schemes/scheme_catalogue.h"
 
 #include <ctime>
+#include <optional>
+#include <string_view>
 #include <string>
 
 namespace zarvo::report {
 
 namespace {
 
-// The results table's row of values and its columns.
-constexpr std::size_t kResultsRow = 2;
+// The columns of the results table's row of values.
 constexpr std::size_t kCeColumn = 1;
 constexpr std::size_t kCrColumn = 2;
 constexpr std::size_t kQbColumn = 3;
@@ -34,12 +36,6 @@ std::string today() {
     char text[16];
     std::strftime(text, sizeof text, "%d.%m.%Y", &local);
     return text;
-}
-
-const schemes::Scheme& schemeOfRun(const MainWindowModel& run) {
-    const schemes::Scheme* scheme = schemes::schemeWithIndex(run.schemeIndex);
-    // The copies calculated, so their index names a scheme.
-    return scheme != nullptr ? *scheme : schemes::schemeOf(schemes::SchemeId::Duopitch0);
 }
 
 std::string result(const MainWindowModel& run, std::size_t column) {
@@ -75,6 +71,12 @@ std::string tableRowLabel(const MainWindowModel& run, std::size_t zones) {
 }
 
 } // namespace
+
+const schemes::Scheme& schemeOfRun(const MainWindowModel& run) {
+    const schemes::Scheme* scheme = schemes::schemeWithIndex(run.schemeIndex);
+    // The copies calculated, so their index names a scheme.
+    return scheme != nullptr ? *scheme : schemes::schemeOf(schemes::SchemeId::Duopitch0);
+}
 
 std::string caseTitle(const MainWindowModel& run) {
     const std::string& cpi = run.cpiField.text();
@@ -202,13 +204,10 @@ void addPressureCoefficients(const MainWindowModel& run, std::vector<Block>& blo
 
     const char firstZone = scheme.kind == schemes::SchemeKind::Building ? 'F' : 'A';
     const std::string what = scheme.kind == schemes::SchemeKind::Building ? "cpe" : "cp,net";
-    const schemes::VariantChoice variant = scheme.variantChoice;
-    std::string file(scheme.coefficientFile);
-    if (variant == schemes::VariantChoice::MinMax && run.coefficientSetChoice.index() >= 0) {
-        file = scheme.variantFiles[static_cast<std::size_t>(run.coefficientSetChoice.index())];
-    } else if (variant == schemes::VariantChoice::Blockage && run.blockageChoice.index() >= 0) {
-        file = scheme.variantFiles[static_cast<std::size_t>(run.blockageChoice.index())];
-    }
+    // The workbook the automatic interpolation reads for the window's choices.
+    const std::optional<std::string_view> variant = schemes::variantFile(
+        run.schemeIndex, run.coefficientSetChoice.index(), run.blockageChoice.index());
+    const std::string file(variant ? *variant : scheme.coefficientFile);
     const std::string& title = run.roofCoefficientTable.cell(0, 0);
     blocks.emplace_back(TextLine{"Покрив: таблица „" + (title.empty() ? file : title) + "“ (" +
                                  file + "), " + std::string(scheme.caption) +

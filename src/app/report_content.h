@@ -5,8 +5,10 @@
 #pragma once
 
 #include "app/report_document.h"
+#include "schemes/scheme_catalogue.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace zarvo {
@@ -31,8 +33,10 @@ void addNetPressures(std::span<const MainWindowModel* const> cases, std::vector<
 void addFrameLoads(std::span<const MainWindowModel* const> cases, std::vector<Block>& blocks);
 void addWindProfile(const MainWindowModel& run, std::vector<Block>& blocks);
 
-// "cpi = 0.2" for the case of a copy.
+// "cpi = +0.2" for the case of a copy.
 std::string caseTitle(const MainWindowModel& run);
+// The scheme a copy calculated.
+const schemes::Scheme& schemeOfRun(const MainWindowModel& run);
 
 } // namespace report
 } // namespace zarvo

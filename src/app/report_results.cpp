@@ -42,11 +42,6 @@ std::string sizeLabel(PictureSize size) {
     return {};
 }
 
-const schemes::Scheme& schemeOfRun(const MainWindowModel& run) {
-    const schemes::Scheme* scheme = schemes::schemeWithIndex(run.schemeIndex);
-    return scheme != nullptr ? *scheme : schemes::schemeOf(schemes::SchemeId::Duopitch0);
-}
-
 // The texts of the fields that show on the window: what a drawing carries.
 std::map<std::string, std::string> shownFieldTexts(const MainWindowModel& run) {
     std::map<std::string, std::string> texts;

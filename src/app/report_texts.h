@@ -5,7 +5,8 @@
 
 namespace zarvo::report_texts {
 
-inline constexpr std::string_view kPdfFilter = "PDF (*.pdf)|*.pdf";
+// Shown as "PDF (*.pdf)".
+inline constexpr std::string_view kPdfFilter = "PDF|*.pdf";
 inline constexpr std::string_view kPdfExtension = "pdf";
 
 // The settings that keep the report's heading between runs.

@@ -28,7 +28,7 @@ TEST_F(ReportTest, OffersTheSchemesTextAsNameAndAPdfFilter) {
     ASSERT_TRUE(writeReport(file)) << lastError();
     ASSERT_EQ(prompts.dialogs.size(), 1U);
     EXPECT_EQ(prompts.dialogs[0].fileName, form.schemeCaption.text() + ".pdf");
-    EXPECT_EQ(prompts.dialogs[0].filter, "PDF (*.pdf)|*.pdf");
+    EXPECT_EQ(prompts.dialogs[0].filter, "PDF|*.pdf"); // "PDF (*.pdf)" in the dialog
     EXPECT_EQ(prompts.dialogs[0].defaultExt, "pdf");
     EXPECT_EQ(fileBytes(file).rfind("%PDF-1.4", 0), 0U);
     EXPECT_EQ(folder.entries(), Texts{"a.pdf"});
