@@ -151,8 +151,8 @@ void MainWindowModel::printReport() {
     if (reportWriter_ == nullptr) {
         throw UserError(std::string(report_texts::kNeedsQt));
     }
-    if (const std::optional<report::Document> document = makeReport()) {
-        reportWriter_->print(*document);
+    const std::optional<report::Document> document = makeReport();
+    if (document && reportWriter_->print(*document)) {
         keepReportHeading();
     }
 }

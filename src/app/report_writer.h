@@ -15,9 +15,10 @@ public:
     // The document as a PDF/A-1b file. Throws UserError when it cannot be
     // made.
     virtual std::vector<unsigned char> pdf(const report::Document& document) = 0;
-    // Prints the document after the system's print dialog; a cancelled
-    // dialog prints nothing. Throws UserError where there is no printing.
-    virtual void print(const report::Document& document) = 0;
+    // Prints the document after the system's print dialog; false when the
+    // dialog was cancelled and nothing printed. Throws UserError where there
+    // is no printing.
+    virtual bool print(const report::Document& document) = 0;
 };
 
 } // namespace zarvo

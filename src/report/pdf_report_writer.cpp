@@ -74,7 +74,7 @@ std::vector<unsigned char> PdfReportWriter::pdf(const Document& document) {
     return pdfBytes(document);
 }
 
-void PdfReportWriter::print(const Document&) {
+bool PdfReportWriter::print(const Document&) {
     throw UserError("Printing needs the windowed program: no printer is reached from here");
 }
 

@@ -19,7 +19,7 @@ std::vector<unsigned char> pdfBytes(const Document& document);
 class PdfReportWriter : public ReportWriter {
 public:
     std::vector<unsigned char> pdf(const Document& document) override;
-    void print(const Document& document) override;
+    bool print(const Document& document) override;
 };
 
 // For zarvo-cli: Qt's GUI layer, on the offscreen platform, starts only when

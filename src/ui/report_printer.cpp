@@ -10,7 +10,7 @@
 
 namespace zarvo::ui {
 
-void ReportPrinter::print(const report::Document& document) {
+bool ReportPrinter::print(const report::Document& document) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
@@ -19,11 +19,12 @@ void ReportPrinter::print(const report::Document& document) {
     printer.setDocName(QString::fromStdString(document.title));
     QPrintDialog dialog(&printer, &dialogParent_);
     if (dialog.exec() != QDialog::Accepted) {
-        return;
+        return false;
     }
     QPainter painter(&printer);
     report::paintReport(
         painter, printer, [&printer] { printer.newPage(); }, document);
+    return true;
 }
 
 } // namespace zarvo::ui

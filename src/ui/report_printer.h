@@ -12,7 +12,7 @@ class ReportPrinter : public report::PdfReportWriter {
 public:
     explicit ReportPrinter(QWidget& dialogParent) : dialogParent_(dialogParent) {}
 
-    void print(const report::Document& document) override;
+    bool print(const report::Document& document) override;
 
 private:
     QWidget& dialogParent_;
