@@ -4,7 +4,7 @@
 // The window's own fields do not change.
 #include "app/main_window_model.h"
 
-#include "app/file_texts.h"
+#include "app/grid_export.h"
 #include "app/report_content.h"
 #include "app/report_texts.h"
 #include "app/report_writer.h"
@@ -13,11 +13,9 @@
 #include "core/numbers.h"
 #include "files/atomic_file.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace zarvo {
@@ -135,12 +133,7 @@ void MainWindowModel::writePdfReport() {
     if (!file) {
         return;
     }
-    // A file whose presence cannot be told is not asked about: the write
-    // then says why it fails.
-    std::error_code unknown;
-    if (std::filesystem::exists(*file, unknown) &&
-        !prompts_.confirm(file_texts::kOverwriteCaption, file_texts::overwriteQuestion(*file),
-                          MessageIcon::Question)) {
+    if (!mayReplace(prompts_, *file)) {
         return;
     }
     files::writeFileAtomically(*file, pdf);

@@ -183,7 +183,7 @@ void addPeakPressure(const MainWindowModel& run, std::vector<Block>& blocks) {
                                 "Iv = 1 / (1 · ln(" + z + " / " + z0 + "))", Iv});
     blocks.emplace_back(
         Formula{"(4.10)", "qb = ρ/2 · vb²", "qb = 0.625 · " + vb + "² / 1000", qb + " kN/m²"});
-    blocks.emplace_back(Formula{"(4.9)", "ce = co² · cr² · (1 + 7 · Iv)",
+    blocks.emplace_back(Formula{"(4.3), (4.8)", "ce = co² · cr² · (1 + 7 · Iv)",
                                 "ce = 1 · " + cr + "² · (1 + 7 · " + Iv + ")", ce});
     blocks.emplace_back(Formula{"(4.8)", "qp = ce · qb", "qp = " + ce + " · " + qb,
                                 result(run, kQpColumn) + " kN/m²"});
