@@ -11,9 +11,8 @@
 #include "schemes/scheme_catalogue.h"
 
 #include <ctime>
-#include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace zarvo::report {
 
@@ -68,6 +67,31 @@ std::string tableRowLabel(const MainWindowModel& run, std::size_t zones) {
         }
     }
     return {};
+}
+
+// The loaded area the coefficients are for, as the window chose it.
+std::string loadedAreaText(const MainWindowModel& run) {
+    switch (run.cpeChoice.index()) {
+    case 0:
+        return "cpe,10 (A ≥ 10 m²)";
+    case 1:
+        return "cpe,1 (A ≤ 1 m²)";
+    default:
+        return "A = " + run.loadedAreaField.text() + " m²";
+    }
+}
+
+// The blockage under a canopy, as the window chose it.
+std::string blockageText(const MainWindowModel& run) {
+    const int item = run.blockageChoice.index();
+    const std::vector<std::string>& items = run.blockageChoice.items();
+    if (item < 0 || static_cast<std::size_t>(item) >= items.size()) {
+        return {};
+    }
+    if (static_cast<std::size_t>(item) + 1 == items.size()) { // "fi ="
+        return "φ = " + run.blockageField.text();
+    }
+    return items[static_cast<std::size_t>(item)];
 }
 
 } // namespace
@@ -135,11 +159,11 @@ void addInputData(const MainWindowModel& window, const MainWindowModel& run,
              item >= 0 ? run.coefficientSetChoice.items()[static_cast<std::size_t>(item)] : "",
              ""});
     }
+    if (scheme.kind == schemes::SchemeKind::Building) {
+        building.rows.push_back({"Натоварена площ", loadedAreaText(run), ""});
+    }
     if (scheme.blockageEnabled()) {
-        const int item = run.blockageChoice.index();
-        building.rows.push_back(
-            {"Блокаж под навеса φ",
-             item >= 0 ? run.blockageChoice.items()[static_cast<std::size_t>(item)] : "", ""});
+        building.rows.push_back({"Блокаж под навеса φ", blockageText(run), ""});
     }
     blocks.emplace_back(std::move(building));
 }
@@ -204,14 +228,12 @@ void addPressureCoefficients(const MainWindowModel& run, std::vector<Block>& blo
 
     const char firstZone = scheme.kind == schemes::SchemeKind::Building ? 'F' : 'A';
     const std::string what = scheme.kind == schemes::SchemeKind::Building ? "cpe" : "cp,net";
-    // The workbook the automatic interpolation reads for the window's choices.
-    const std::optional<std::string_view> variant = schemes::variantFile(
-        run.schemeIndex, run.coefficientSetChoice.index(), run.blockageChoice.index());
-    const std::string file(variant ? *variant : scheme.coefficientFile);
+    // The table the window holds: a shipped workbook, or the one made for
+    // the loaded area or the blockage, each titled in its first cell.
     const std::string& title = run.roofCoefficientTable.cell(0, 0);
-    blocks.emplace_back(TextLine{"Покрив: таблица „" + (title.empty() ? file : title) + "“ (" +
-                                 file + "), " + std::string(scheme.caption) +
-                                 ", α = " + run.roofPitch.text() + "°."});
+    blocks.emplace_back(TextLine{
+        "Покрив: таблица „" + (title.empty() ? std::string(scheme.coefficientFile) : title) +
+        "“, " + std::string(scheme.caption) + ", α = " + run.roofPitch.text() + "°."});
 
     Table roof{{{"Ред", "α"}}};
     for (std::size_t k = 0; k < scheme.roofZones; ++k) {

@@ -146,6 +146,13 @@ void addNetPressures(std::span<const MainWindowModel* const> cases, std::vector<
         table.rows.push_back(std::move(cells));
     }
     blocks.emplace_back(std::move(table));
+    if (!building && !first.forcePressureField.text().empty()) {
+        blocks.emplace_back(TextLine{"Обща сила върху навеса (7.3, таблици 7.6 и 7.7):"});
+        blocks.emplace_back(
+            Formula{"(5.3)", "cf · qp",
+                    first.forceCoefficientField.text() + " · " + first.resultsGrid.cell(5, 2),
+                    first.forcePressureField.text() + " kN/m²"});
+    }
 }
 
 void addFrameLoads(std::span<const MainWindowModel* const> cases, std::vector<Block>& blocks) {

@@ -6,6 +6,8 @@
 #include "app/wind_profile_window_model.h"
 #include "ui/drawings/scheme_drawing.h"
 
+#include <regex>
+
 namespace report_test {
 namespace {
 
@@ -129,6 +131,50 @@ TEST_F(ReportTest, APickedFlatRoofRowIsNamed) {
     ASSERT_TRUE(writeReport(file)) << lastError();
     const std::string label = form.roofCoefficientTable.cell(0, form.roofCoefficientTable.row());
     EXPECT_NE(pdfText(file).find("редът „" + label + "“"), std::string::npos) << label;
+}
+
+} // namespace
+} // namespace report_test
+
+namespace report_test {
+namespace {
+
+TEST_F(ReportTest, ALoadedAreaIsInTheInputDataAndItsWallCoefficientsInTheTables) {
+    prepareScheme(3);
+    form.cpeChoice.setIndex(2);
+    form.loadedAreaField.setText("4");
+    ASSERT_TRUE(click(&MainWindowModel::chooseLoadedArea)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
+    const fs::path file = folder / "area.pdf";
+    ASSERT_TRUE(writeReport(file)) << lastError();
+    const std::string text = pdfText(file);
+    EXPECT_NE(text.find("A = 4 m²"), std::string::npos);
+
+    runOnWindow("0.2");
+    std::string walls = "cpe";
+    for (std::size_t c = 0; c < form.wallCoefficients.cols(); ++c) {
+        walls += " " + form.wallCoefficients.cell(c, 0);
+    }
+    // The row of the wall table, as pdftotext reads it out of the cells.
+    const std::string flattened = std::regex_replace(text, std::regex("\\s+"), " ");
+    EXPECT_NE(flattened.find(walls), std::string::npos) << walls;
+}
+
+TEST_F(ReportTest, ACanopysBlockageAndForceAreInTheReport) {
+    prepareScheme(8);
+    form.blockageChoice.setIndex(3);
+    form.blockageField.setText("0.3");
+    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
+    const fs::path file = folder / "canopy.pdf";
+    ASSERT_TRUE(writeReport(file)) << lastError();
+    const std::string text = pdfText(file);
+    EXPECT_NE(text.find("φ = 0.3"), std::string::npos);
+
+    const CaseTexts run = runOnWindow("-0.3");
+    ASSERT_FALSE(form.forcePressureField.text().empty());
+    const std::string force = form.forceCoefficientField.text() + " · " + run.qp + " = " +
+                              form.forcePressureField.text() + " kN/m²";
+    EXPECT_NE(text.find(force), std::string::npos) << force;
 }
 
 } // namespace
