@@ -6,14 +6,16 @@
 
 namespace zarvo {
 
+bool mayReplace(Prompts& prompts, const std::filesystem::path& file) {
+    std::error_code unknown;
+    return !std::filesystem::exists(file, unknown) ||
+           prompts.confirm(file_texts::kOverwriteCaption,
+                           file_texts::overwriteQuestion(file.string()), MessageIcon::Question);
+}
+
 bool exportGridAskingToOverwrite(Prompts& prompts, const std::filesystem::path& file,
                                  const files::SheetSource& source) {
-    // A file whose presence cannot be told (a folder that cannot be
-    // searched) is not asked about: the write then reports the reason.
-    std::error_code unknown;
-    if (std::filesystem::exists(file, unknown) &&
-        !prompts.confirm(file_texts::kOverwriteCaption,
-                         file_texts::overwriteQuestion(file.string()), MessageIcon::Question)) {
+    if (!mayReplace(prompts, file)) {
         return false;
     }
     files::writeWorkbook(file, source);

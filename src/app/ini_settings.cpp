@@ -1,11 +1,18 @@
 #include "app/ini_settings.h"
 
+#include "core/errors.h"
+#include "files/atomic_file.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 #include <vector>
 
 #include <pwd.h>
@@ -53,6 +60,50 @@ std::string IniFileSettings::value(std::string_view key) const {
         return {};
     }
     return value.toString().toStdString();
+}
+
+void IniFileSettings::setValues(const std::map<std::string, std::string>& values) {
+    const auto refuse = [this](const std::string& reason) {
+        throw FileError("Cannot write '" + file_.string() + "': " + reason);
+    };
+    if (file_.empty()) {
+        throw FileError("Cannot write the settings: there is no home folder");
+    }
+    // QSettings edits a copy, so that the file itself is replaced all or
+    // nothing, and refused when read-only, as every other write.
+    const QTemporaryDir work;
+    if (!work.isValid()) {
+        refuse("no temporary folder");
+    }
+    const QString copy = work.filePath(QStringLiteral("settings.conf"));
+    std::error_code error;
+    if (std::filesystem::exists(file_, error)) {
+        const std::filesystem::path copyPath = QFile::encodeName(copy).toStdString();
+        std::filesystem::copy_file(file_, copyPath, error);
+        if (error) {
+            refuse(error.message());
+        }
+        // The copy takes the file's mode; whether the file itself may be
+        // replaced is the atomic write's to say.
+        std::filesystem::permissions(
+            copyPath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            error);
+    }
+    {
+        QSettings settings(copy, QSettings::IniFormat);
+        for (const auto& [key, text] : values) {
+            settings.setValue(QString::fromStdString(key), QString::fromStdString(text));
+        }
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            refuse("the settings cannot be written");
+        }
+    }
+    std::ifstream in(QFile::encodeName(copy).toStdString(), std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    std::filesystem::create_directories(file_.parent_path(), error);
+    files::writeFileAtomically(file_, bytes);
 }
 
 } // namespace zarvo

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data_folder.h"
+#include "app/settings_writer.h"
 
 #include <filesystem>
 #include <string>
@@ -20,13 +21,15 @@ std::filesystem::path userSettingsFile();
 // while the program runs applies to the next scheme selection, as it would
 // with the settings store of the system. A missing or unreadable file, a
 // missing key, or a value that is not one text (a list, a rectangle) gives
-// the empty text.
-class IniFileSettings : public SettingsStore {
+// the empty text. Values are written by replacing the whole file, the other
+// keys kept.
+class IniFileSettings : public SettingsWriter {
 public:
     explicit IniFileSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
     const std::filesystem::path& file() const { return file_; }
     std::string value(std::string_view key) const override;
+    void setValues(const std::map<std::string, std::string>& values) override;
 
 private:
     std::filesystem::path file_;

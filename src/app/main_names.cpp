@@ -42,6 +42,8 @@ constexpr HandlerName<MainWindowModel> kHandlers[] = {
     {"AdvToolBarButton18", "AdvToolBarButton18Click", &MainWindowModel::readParameters},
     {"MenuItem1", "MenuItem1Click", &MainWindowModel::exportFrameTable},
     {"RadioGroup2", "RadioGroup2Click", &MainWindowModel::chooseLoadedArea},
+    {"PdfReport", "PdfReportClick", &MainWindowModel::writePdfReport},
+    {"PrintReport", "PrintReportClick", &MainWindowModel::printReport},
 };
 
 constexpr void (MainWindowModel::*kSchemeButtonHandlers[])() = {

@@ -144,6 +144,9 @@ inline constexpr const char* DNavesZoneA_Edit = "DNavesZoneA_Edit";
 inline constexpr const char* DNavesZoneB_Edit = "DNavesZoneB_Edit";
 inline constexpr const char* DNavesZoneC_Edit = "DNavesZoneC_Edit";
 inline constexpr const char* DNavesZoneD_Edit = "DNavesZoneD_Edit";
+inline constexpr const char* reportObjectField = "ReportObject_Edit";
+inline constexpr const char* reportAuthorField = "ReportAuthor_Edit";
+inline constexpr const char* reportProfileChoice = "ReportProfile_CheckBox";
 
 } // namespace main_names
 

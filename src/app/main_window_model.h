@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/main_names.h"
+#include "app/report_document.h"
 #include "calc/input.h"
 #include "core/components.h"
 #include "core/form.h"
@@ -28,6 +29,8 @@ class HelpWindowModel;
 class InterpolationWindowModel;
 class TerrainWindowModel;
 class WindProfileWindowModel;
+class ReportWriter;
+class SettingsWriter;
 
 // The side windows the main window opens; linked by the application once
 // they exist.
@@ -287,6 +290,20 @@ public:
     TextField DNavesZoneC_Edit{*this, main_names::DNavesZoneC_Edit};
     TextField DNavesZoneD_Edit{*this, main_names::DNavesZoneD_Edit};
 
+    // --- Calculation report (toolbar page "Запис/Четене", main_report.cpp):
+    // the calculation and the frame command for both internal pressure
+    // cases, run on copies of this window, laid out on A4 pages.
+    void writePdfReport(); // "Записка (PDF)"
+    void printReport();    // "Печат"
+    // The Qt layer that lays the report out; none in a build without it.
+    void setReportWriter(ReportWriter* writer) { reportWriter_ = writer; }
+    // Where the report's heading is kept between runs; its texts go into
+    // the fields at once.
+    void setReportHeadingStore(SettingsWriter* store);
+    TextField reportObjectField{*this, main_names::reportObjectField, ""}; // "Обект"
+    TextField reportAuthorField{*this, main_names::reportAuthorField, ""}; // "Изготвил"
+    CheckBox reportProfileChoice{*this, main_names::reportProfileChoice, "с ветрови профил"};
+
 private:
     // Pieces that several handlers share.
     void writeResultsHeaders();
@@ -318,6 +335,11 @@ private:
     FrameWindowModel* frameModel_ = nullptr;
     SideWindows sideWindows_;
     ScreenCapture* screenCapture_ = nullptr;
+    // The calculation report (main_report.cpp).
+    std::optional<report::Document> makeReport();
+    void keepReportHeading();
+    ReportWriter* reportWriter_ = nullptr;
+    SettingsWriter* reportHeadingStore_ = nullptr;
 };
 
 } // namespace zarvo

@@ -14,7 +14,8 @@
 
 namespace zarvo::cli {
 
-int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              ReportWriter* reportWriter) {
     Options options;
     try {
         options = parseOptions(args);
@@ -41,6 +42,7 @@ int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostr
 
     ScriptedPrompts prompts;
     Application app(prompts, std::move(settings), dataFolder);
+    app.mainModel().setReportWriter(reportWriter);
     std::vector<Step> steps;
     try {
         steps = resolveSteps(app, options.steps);

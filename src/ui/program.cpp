@@ -13,6 +13,8 @@ Program::Program(Prompts& prompts)
     : splash_(showSplash()), app_(prompts, std::make_unique<IniFileSettings>(userSettingsFile()),
                                   shippedDataFolder(executableFolder())) {
     app_.mainModel().setScreenCapture(&capture_);
+    app_.mainModel().setReportWriter(&reportPrinter_);
+    app_.mainModel().setReportHeadingStore(&reportSettings_);
     // Showing the main window refreshes it; the other views refresh when
     // they are shown.
     app_.start();

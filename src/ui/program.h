@@ -4,9 +4,11 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/ini_settings.h"
 #include "ui/frame_window.h"
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
+#include "ui/report_printer.h"
 #include "ui/side_windows.h"
 #include "ui/window_capture.h"
 
@@ -32,6 +34,9 @@ private:
     LazyFrameWindow frameWindow_{runner_, &mainWindow_};
     SideWindows sideWindows_{runner_, &mainWindow_};
     WindowCapture capture_{mainWindow_};
+    ReportPrinter reportPrinter_{mainWindow_};
+    // The report's heading is kept in the user's settings file.
+    IniFileSettings reportSettings_{userSettingsFile()};
 };
 
 } // namespace zarvo::ui

@@ -2,13 +2,19 @@
 
 #include "schemes/scheme_catalogue.h"
 #include "ui/assets.h"
+#include "ui/check_box_binding.h"
 #include "ui/control_name.h"
 #include "ui/field_binding.h"
 
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLineEdit>
 
+#include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace zarvo::ui {
@@ -44,6 +50,9 @@ std::vector<PageButtons> toolbarPages() {
         schemeButtons,
         {{&MainWindowModel::captureScreen, QStringLiteral("Записка (capture screen)"),
           QStringLiteral("toolbar/capture")},
+         {&MainWindowModel::writePdfReport, QStringLiteral("Записка (PDF)"),
+          QStringLiteral("toolbar/pdf-report")},
+         {&MainWindowModel::printReport, QStringLiteral("Печат"), QStringLiteral("toolbar/print")},
          {&MainWindowModel::saveParameters, QStringLiteral("Запис на параметри"),
           QStringLiteral("toolbar/save")},
          {&MainWindowModel::readParameters, QStringLiteral("Четене на параметри"),
@@ -59,7 +68,33 @@ std::vector<PageButtons> toolbarPages() {
     };
 }
 
+// The page whose buttons make the calculation report: its heading's fields
+// sit beside them.
+constexpr std::string_view kReportPage = "Запис/Четене";
+
 } // namespace
+
+void Toolbar::addReportHeading(QHBoxLayout& layout, MainWindowModel& model) {
+    auto* heading = new QWidget(layout.parentWidget());
+    auto* form = new QFormLayout(heading);
+    form->setContentsMargins(12, 4, 4, 4);
+    const auto addField = [&](TextField& field, const QString& caption) {
+        auto* edit = new QLineEdit(heading);
+        edit->setObjectName(QString::fromStdString(field.name()));
+        edit->setMinimumWidth(260);
+        form->addRow(caption, edit);
+        reportBindings_.push_back(std::make_unique<LineEditBinding>(*edit, field));
+    };
+    addField(model.reportObjectField, QStringLiteral("Обект"));
+    addField(model.reportAuthorField, QStringLiteral("Изготвил"));
+    auto* profile =
+        new QCheckBox(QString::fromStdString(model.reportProfileChoice.caption()), heading);
+    profile->setObjectName(QString::fromStdString(model.reportProfileChoice.name()));
+    form->addRow(QString(), profile);
+    reportBindings_.push_back(
+        std::make_unique<CheckBoxBinding>(*profile, model.reportProfileChoice));
+    layout.addWidget(heading);
+}
 
 Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
     : QTabWidget(parent), pages_(pages) {
@@ -87,6 +122,9 @@ Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
                     [&runner, &model, handler] { runner.run(model, handler); });
             layout->addWidget(button);
         }
+        if (pages_.pages()[i] == kReportPage) {
+            addReportHeading(*layout, model);
+        }
         layout->addStretch(1);
         addTab(page, QString::fromStdString(pages_.pages()[i]));
     }
@@ -96,6 +134,9 @@ Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
 }
 
 void Toolbar::refresh() {
+    for (const auto& binding : reportBindings_) {
+        binding->refresh();
+    }
     const int index = static_cast<int>(pages_.activeIndex());
     if (currentIndex() != index) {
         setCurrentIndex(index);

@@ -8,8 +8,12 @@
 #include "ui/field_binding.h"
 #include "ui/handler_runner.h"
 
+#include <QHBoxLayout>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <memory>
+#include <vector>
 
 namespace zarvo::ui {
 
@@ -24,7 +28,11 @@ public:
     QToolButton* button(const QString& name) const;
 
 private:
+    // "Обект", "Изготвил" and "с ветрови профил" beside the report's buttons.
+    void addReportHeading(QHBoxLayout& layout, MainWindowModel& model);
+
     PageControl& pages_;
+    std::vector<std::unique_ptr<Binding>> reportBindings_;
 };
 
 } // namespace zarvo::ui

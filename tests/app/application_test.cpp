@@ -260,7 +260,9 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
                                             "AdvToolBarButton17Click",
                                             "AdvToolBarButton18Click",
                                             "MenuItem1Click",
-                                            "RadioGroup2Click"};
+                                            "RadioGroup2Click",
+                                            "PdfReportClick",
+                                            "PrintReportClick"};
     EXPECT_EQ(main->names(), expected);
     const zarvo::HandlerTable* frame = app->handlers("TFrameForm");
     ASSERT_NE(frame, nullptr);

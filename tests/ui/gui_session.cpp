@@ -9,6 +9,8 @@ namespace zarvo::ui::testing {
 GuiSession::GuiSession(Prompts& prompts, const std::filesystem::path& dataFolder)
     : app(prompts, std::make_unique<IniFileSettings>(userSettingsFile()), dataFolder) {
     app.mainModel().setScreenCapture(&capture);
+    app.mainModel().setReportWriter(&reportPrinter);
+    app.mainModel().setReportHeadingStore(&reportSettings);
     app.start();
 }
 

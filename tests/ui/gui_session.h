@@ -4,9 +4,11 @@
 #pragma once
 
 #include "app/application.h"
+#include "app/ini_settings.h"
 #include "ui/frame_window.h"
 #include "ui/handler_runner.h"
 #include "ui/main_window.h"
+#include "ui/report_printer.h"
 #include "ui/side_windows.h"
 #include "ui/window_capture.h"
 
@@ -26,6 +28,8 @@ public:
     LazyFrameWindow frameWindow{runner, &mainWindow};
     SideWindows sideWindows{runner, &mainWindow};
     WindowCapture capture{mainWindow};
+    ReportPrinter reportPrinter{mainWindow};
+    IniFileSettings reportSettings{userSettingsFile()};
 };
 
 } // namespace zarvo::ui::testing

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdlib>
 
@@ -87,6 +89,32 @@ TEST_F(SavingTest, CaptureSavesTheWindowWithTheSchemePageAsTyped) {
                     (picture.height() - window.height()) / 2);
     const QImage inside = picture.copy(QRect(at, window.size()));
     EXPECT_LT(meanDifference(inside, window), 2.0);
+}
+
+TEST_F(SavingTest, PdfReportTakesTheHeadingTypedBesideItsButtonAndKeepsIt) {
+    clickToolbarButton("AdvToolBarButton3");
+    click("BitBtn9");
+    mainWindow().toolbar().setCurrentIndex(2); // "Запис/Четене"
+    auto* object = widget<QLineEdit>("ReportObject_Edit");
+    ASSERT_NE(object, nullptr);
+    typeInto(*object, QStringLiteral("Склад"));
+    auto* profile = widget<QCheckBox>("ReportProfile_CheckBox");
+    ASSERT_NE(profile, nullptr);
+    QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(8, profile->height() / 2));
+    EXPECT_TRUE(model().reportProfileChoice.checked());
+
+    const QString path = pathOf(QStringLiteral("записка.pdf"));
+    QString preset;
+    answerFileDialogWith(path, &preset);
+    clickToolbarButton("PdfReport");
+    runUntilAnswered();
+    EXPECT_EQ(preset, QStringLiteral("Избрана схема - Двускатен покрив 0 градуса.pdf"));
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(8).startsWith("%PDF-1.4"));
+    // Kept for the next run in the settings file.
+    EXPECT_EQ(session().reportSettings.value("ReportObject"), "Склад");
+    EXPECT_TRUE(widget<QToolButton>("PrintReport")->isEnabled());
 }
 
 TEST_F(SavingTest, CaptureReplacesAFileWithoutAskingAndCancelWritesNothing) {

@@ -56,9 +56,11 @@ const Picture kPictures[] = {
     {"toolbar/scheme-canopy-monopitch.svg", 48, 48},
     {"toolbar/scheme-canopy-duopitch.svg", 48, 48},
     // "Запис/Четене"
-    {"toolbar/capture.svg", 48, 48}, // "Записка (capture screen)"
-    {"toolbar/save.svg", 48, 48},    // "Запис на параметри"
-    {"toolbar/open.svg", 48, 48},    // "Четене на параметри"
+    {"toolbar/capture.svg", 48, 48},    // "Записка (capture screen)"
+    {"toolbar/pdf-report.svg", 48, 48}, // "Записка (PDF)"
+    {"toolbar/print.svg", 48, 48},      // "Печат"
+    {"toolbar/save.svg", 48, 48},       // "Запис на параметри"
+    {"toolbar/open.svg", 48, 48},       // "Четене на параметри"
     // "Помощ"
     {"toolbar/help.svg", 48, 48},          // "Указания"
     {"toolbar/about.svg", 48, 48},         // "За програмата"

@@ -1,0 +1,47 @@
+// The report's page: A4 portrait in millimetres, its margins and fonts, on
+// whatever device paints it (a PDF file or a printer).
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QRectF>
+#include <QString>
+
+#include <string>
+
+namespace zarvo::report {
+
+inline constexpr double kPageWidthMm = 210;
+inline constexpr double kPageHeightMm = 297;
+
+class PageStyle {
+public:
+    explicit PageStyle(QPaintDevice& device) : device_(device) {}
+
+    QPaintDevice& device() const { return device_; }
+    // Millimetres in device units.
+    double mm(double millimetres) const { return millimetres * device_.logicalDpiY() / 25.4; }
+    // Where the blocks go, and the footer's line.
+    QRectF body() const;
+    QRectF footer() const;
+
+    QFont textFont() const { return font(9.5); }
+    QFont smallFont() const { return font(8); }
+    QFont sectionFont() const { return font(11.5, true); }
+    QFont titleFont() const { return font(15, true); }
+    QFont boldFont() const { return font(9.5, true); }
+    QFontMetricsF metrics(const QFont& f) const { return QFontMetricsF(f, &device_); }
+
+private:
+    // DejaVu Sans: every glyph of Bulgarian and of the formulas.
+    QFont font(double points, bool bold = false) const;
+
+    QPaintDevice& device_;
+};
+
+inline QString qt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace zarvo::report
