@@ -108,6 +108,7 @@ std::optional<report::Document> MainWindowModel::makeReport() {
         runs.push_back(std::move(copy));
     }
     std::vector<const MainWindowModel*> cases;
+    cases.reserve(runs.size());
     for (const auto& run : runs) {
         cases.push_back(run.get());
     }

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zarvo::report {
 
@@ -256,19 +257,34 @@ void addPressureCoefficients(const MainWindowModel& run, std::vector<Block>& blo
     blocks.emplace_back(std::move(roof));
     if (interpolated) {
         blocks.emplace_back(
-            TextLine{"Линейна интерполация по наклона: c = c1 + (c2 − c1) · (α − α1) / (α2 − α1), "
-                     "α1 = " +
-                     run.lowerBoundRow.cell(0, 0) + "°, α2 = " + run.upperBoundRow.cell(0, 0) +
-                     "°, α = " + run.roofPitch.text() + "°:"});
+            TextLine{std::string("Линейна интерполация по наклона: c = c1 + (c2 − c1) · (α − α1) / "
+                                 "(α2 − α1), α1 = ")
+                         .append(run.lowerBoundRow.cell(0, 0))
+                         .append("°, α2 = ")
+                         .append(run.upperBoundRow.cell(0, 0))
+                         .append("°, α = ")
+                         .append(run.roofPitch.text())
+                         .append("°:")});
         for (std::size_t k = 1; k <= scheme.roofZones; ++k) {
             const std::string zone(1, static_cast<char>(firstZone + k - 1));
-            blocks.emplace_back(Formula{
-                "7.2", what + " " + zone + " = c1 + (c2 − c1) · (α − α1) / (α2 − α1)",
-                run.lowerBoundRow.cell(k, 0) + " + (" + run.upperBoundRow.cell(k, 0) + " − " +
-                    run.lowerBoundRow.cell(k, 0) + ") · (" + run.roofPitch.text() + " − " +
-                    run.lowerBoundRow.cell(0, 0) + ") / (" + run.upperBoundRow.cell(0, 0) + " − " +
-                    run.lowerBoundRow.cell(0, 0) + ")",
-                run.roofCoefficientRow.cell(k, 0)});
+            std::string formula = what;
+            formula.append(" ").append(zone).append(" = c1 + (c2 − c1) · (α − α1) / (α2 − α1)");
+            std::string substituted = run.lowerBoundRow.cell(k, 0);
+            substituted.append(" + (")
+                .append(run.upperBoundRow.cell(k, 0))
+                .append(" − ")
+                .append(run.lowerBoundRow.cell(k, 0))
+                .append(") · (")
+                .append(run.roofPitch.text())
+                .append(" − ")
+                .append(run.lowerBoundRow.cell(0, 0))
+                .append(") / (")
+                .append(run.upperBoundRow.cell(0, 0))
+                .append(" − ")
+                .append(run.lowerBoundRow.cell(0, 0))
+                .append(")");
+            blocks.emplace_back(Formula{"7.2", std::move(formula), std::move(substituted),
+                                        run.roofCoefficientRow.cell(k, 0)});
         }
     } else if (const std::string row = tableRowLabel(run, scheme.roofZones); !row.empty()) {
         blocks.emplace_back(TextLine{"Използван е редът „" + row + "“ на таблицата."});
