@@ -130,6 +130,11 @@ private:
 // The results table resultsGrid: row 2 holds the run's values.
 inline constexpr std::size_t kResultsRow = 2;
 inline constexpr std::size_t kHeightColumn = 0;
+inline constexpr std::size_t kExposureColumn = 1;
+inline constexpr std::size_t kRoughnessColumn = 2;
+inline constexpr std::size_t kBasicPressureColumn = 3;
+inline constexpr std::size_t kTurbulenceColumn = 4;
+inline constexpr std::size_t kPeakPressureColumn = 5;
 inline constexpr std::size_t kZoneDColumn = 6;
 // Column 1 of the frame table: zone pressures in kN/m2.
 inline constexpr std::size_t kFramePressureColumn = 1;

@@ -8,13 +8,6 @@ namespace zarvo {
 
 namespace {
 
-// Results table resultsGrid, row 2.
-constexpr std::size_t kExposureColumn = 1;
-constexpr std::size_t kRoughnessColumn = 2;
-constexpr std::size_t kBasicPressureColumn = 3;
-constexpr std::size_t kTurbulenceColumn = 4;
-constexpr std::size_t kPeakPressureColumn = 5;
-
 calc::Input readCell(const Grid& grid, std::size_t col) {
     return calc::readInput(grid.cell(col, 0));
 }

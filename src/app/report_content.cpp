@@ -19,13 +19,6 @@ namespace zarvo::report {
 
 namespace {
 
-// The columns of the results table's row of values.
-constexpr std::size_t kCeColumn = 1;
-constexpr std::size_t kCrColumn = 2;
-constexpr std::size_t kQbColumn = 3;
-constexpr std::size_t kIvColumn = 4;
-constexpr std::size_t kQpColumn = 5;
-
 // What the window shows before any town is picked.
 constexpr std::string_view kNoTown = ".......";
 
@@ -186,10 +179,10 @@ void addPeakPressure(const MainWindowModel& run, std::vector<Block>& blocks) {
     const std::string vb = numberText(calc::basicVelocity(vb0, cdir, cseason));
     const std::string z = numberText(calc::profileHeight(h, zmin));
     const std::string& z0 = run.z0Field.text();
-    const std::string cr = result(run, kCrColumn);
-    const std::string Iv = result(run, kIvColumn);
-    const std::string qb = result(run, kQbColumn);
-    const std::string ce = result(run, kCeColumn);
+    const std::string cr = result(run, kRoughnessColumn);
+    const std::string Iv = result(run, kTurbulenceColumn);
+    const std::string qb = result(run, kBasicPressureColumn);
+    const std::string ce = result(run, kExposureColumn);
 
     blocks.emplace_back(Formula{"(4.10), НП", "vb,0 = √(qb,0 / (ρ/2))",
                                 "vb,0 = √(" + run.qb0Field.text() + " · 1000 / 0.625)",
@@ -211,7 +204,7 @@ void addPeakPressure(const MainWindowModel& run, std::vector<Block>& blocks) {
     blocks.emplace_back(Formula{"(4.3), (4.8)", "ce = co² · cr² · (1 + 7 · Iv)",
                                 "ce = 1 · " + cr + "² · (1 + 7 · " + Iv + ")", ce});
     blocks.emplace_back(Formula{"(4.8)", "qp = ce · qb", "qp = " + ce + " · " + qb,
-                                result(run, kQpColumn) + " kN/m²"});
+                                result(run, kPeakPressureColumn) + " kN/m²"});
 }
 
 void addPressureCoefficients(const MainWindowModel& run, std::vector<Block>& blocks) {
