@@ -37,7 +37,8 @@ constexpr std::array<TextField MainWindowModel::*, kParameterRows> kParameterFie
 constexpr std::size_t kCategoryRow = 1;
 
 // The rows after the twelve, in the order of kCoefficientParameterKeys: a
-// choice by its item's text, or a field.
+// choice by its item's text (its first item at start-up), or a field with
+// its start-up text.
 struct CoefficientParameter {
     RadioGroup MainWindowModel::*choice;
     TextField MainWindowModel::*field;
@@ -45,12 +46,16 @@ struct CoefficientParameter {
 };
 constexpr std::array<CoefficientParameter, file_texts::kCoefficientParameterKeys.size()>
     kCoefficientParameters{{
-        {&MainWindowModel::cpeChoice, nullptr, "Cpe10"},
+        {&MainWindowModel::cpeChoice, nullptr, {}},
         {nullptr, &MainWindowModel::loadedAreaField, kStartUpLoadedArea},
-        {&MainWindowModel::blockageChoice, nullptr, "fi max"},
+        {&MainWindowModel::blockageChoice, nullptr, {}},
         {nullptr, &MainWindowModel::blockageField, kStartUpBlockage},
         {nullptr, &MainWindowModel::forceCoefficientField, ""},
     }};
+
+std::string startUpText(const MainWindowModel& form, const CoefficientParameter& p) {
+    return p.field != nullptr ? std::string(p.startUp) : (form.*p.choice).items().front();
+}
 
 std::string parameterText(const MainWindowModel& form, const CoefficientParameter& p) {
     if (p.field != nullptr) {
@@ -81,7 +86,7 @@ void setParameterText(MainWindowModel& form, const CoefficientParameter& p,
 void stageCoefficientParameters(const MainWindowModel& form, TextGrid& staged) {
     bool anyChanged = false;
     for (const CoefficientParameter& p : kCoefficientParameters) {
-        anyChanged = anyChanged || parameterText(form, p) != p.startUp;
+        anyChanged = anyChanged || parameterText(form, p) != startUpText(form, p);
     }
     if (anyChanged) {
         staged.resize(staged.cols(),
@@ -156,7 +161,7 @@ void MainWindowModel::readParameters() {
             parameterStagingGrid.cell(kKeyColumn, r) == file_texts::kCoefficientParameterKeys[i];
         setParameterText(*this, kCoefficientParameters[i],
                          present ? parameterStagingGrid.cell(kValueColumn, r)
-                                 : std::string(kCoefficientParameters[i].startUp));
+                                 : startUpText(*this, kCoefficientParameters[i]));
     }
     // A building's table and wall row follow the loaded area read.
     if (cpeChoice.index() != choiceBefore || loadedAreaField.text() != areaBefore) {

@@ -321,7 +321,7 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
             }
         }
     }
-    // The seed reaches both ends: most cases run, some stop.
+    // The random cases cover both outcomes: most run through, some stop.
     EXPECT_GT(compared, 300);
     EXPECT_GT(stopped, 10);
 }
