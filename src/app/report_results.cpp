@@ -107,7 +107,9 @@ void addZones(const MainWindowModel& run, std::vector<Block>& blocks) {
     }
     blocks.emplace_back(std::move(extents));
 
-    const std::string pressures = "Наляганията в kN/m² са за " + caseTitle(run) + ".";
+    // A canopy's net pressures hold for every internal pressure case.
+    const std::string pressures = building ? "Наляганията в kN/m² са за " + caseTitle(run) + "."
+                                           : "Нетните налягания w = cp,net · qp в kN/m².";
     blocks.emplace_back(Drawing{run.roofPages.activePage(),
                                 "Покрив: " + std::string(scheme.caption) + ". " + pressures,
                                 shownFieldTexts(run)});
@@ -129,10 +131,11 @@ void addNetPressures(std::span<const MainWindowModel* const> cases, std::vector<
                   " kN/m² (7.3, таблици 7.6 и 7.7); cpi не се прилага при навес."});
     Table table{{{"Зона", building ? "cpe" : "cp,net"}}};
     for (const MainWindowModel* run : cases) {
-        table.rows[0].push_back("w, kN/m² (" + caseTitle(*run) + ")");
         if (!building) {
-            break; // the same for every case
+            table.rows[0].push_back("w, kN/m²"); // the same for every case
+            break;
         }
+        table.rows[0].push_back("w, kN/m² (" + caseTitle(*run) + ")");
     }
     for (const schemes::FrameRow& row : scheme.frameRows) {
         std::vector<std::string> cells{first.frameTable.cell(0, row.row),

@@ -169,6 +169,9 @@ TEST_F(ReportTest, ACanopysBlockageAndForceAreInTheReport) {
     ASSERT_TRUE(writeReport(file)) << lastError();
     const std::string text = pdfText(file);
     EXPECT_NE(text.find("φ = 0.3"), std::string::npos);
+    // cpi does not act on a canopy: no table or drawing is headed by a case of it.
+    EXPECT_EQ(text.find("cpi ="), std::string::npos);
+    EXPECT_NE(text.find("w, kN/m²"), std::string::npos);
 
     const CaseTexts run = runOnWindow("-0.3");
     ASSERT_FALSE(form.forcePressureField.text().empty());
