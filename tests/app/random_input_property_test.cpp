@@ -106,12 +106,17 @@ protected:
             ("zarvo-random-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(folder_);
+        // A question's answer given to a file dialog ("yes") is a file name
+        // relative to the working folder: it lands here, not where the test ran.
+        startFolder_ = std::filesystem::current_path();
+        std::filesystem::current_path(folder_);
         app_ = std::make_unique<Application>(prompts_, std::make_unique<EmptySettings>(),
                                              ZARVO_DATA_DIR);
         app_->start();
     }
     void TearDown() override {
         app_.reset();
+        std::filesystem::current_path(startFolder_);
         std::filesystem::remove_all(folder_);
     }
 
@@ -203,6 +208,7 @@ protected:
     int handlerSuccesses_ = 0;
     int handlerFailures_ = 0;
     std::filesystem::path folder_;
+    std::filesystem::path startFolder_;
 };
 
 TEST_F(RandomInputTest, ThousandsOfRandomStepsEndInResultsOrTheProgramsMessages) {
