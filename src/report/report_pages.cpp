@@ -91,8 +91,11 @@ void paintFooter(QPainter& painter, const PageStyle& style, const Document& docu
     painter.setPen(Qt::black);
     painter.setFont(style.smallFont());
     const QRectF text = footer.adjusted(0, style.mm(1), 0, 0);
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop,
-                     qt(document.program) + QStringLiteral(" — ") + qt(document.object));
+    QString left = qt(document.program);
+    if (!document.object.empty()) {
+        left += QStringLiteral(" — ") + qt(document.object);
+    }
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, left);
     painter.drawText(text, Qt::AlignRight | Qt::AlignTop,
                      QStringLiteral("стр. %1 от %2").arg(page).arg(pages));
 }

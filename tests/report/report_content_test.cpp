@@ -31,6 +31,9 @@ TEST_P(EveryScheme, CarriesEveryNumberOfBothInternalPressureCasesAndLeavesTheWin
     }
     EXPECT_EQ(text.find("7. Ветрови профил"), std::string::npos);
     EXPECT_NE(text.find("стр. 1 от "), std::string::npos);
+    // No object was given: the footer names the program alone.
+    EXPECT_NE(text.find("Zarvo v.5.0"), std::string::npos);
+    EXPECT_EQ(text.find("Zarvo v.5.0 —"), std::string::npos);
     EXPECT_LT(fs::file_size(file), 300U * 1024U);
 
     const CaseTexts positive = runOnWindow("0.2");

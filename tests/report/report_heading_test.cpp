@@ -35,7 +35,7 @@ TEST_F(ReportHeading, GoesIntoTheReportAndIsKeptForTheNextRun) {
     const std::string text = pdfText(file);
     EXPECT_NE(text.find("Обект: Склад за зърно, с. Равно поле"), std::string::npos) << text;
     EXPECT_NE(text.find("Изготвил: инж. Петрова"), std::string::npos);
-    EXPECT_NE(text.find("Zarvo v.5.0"), std::string::npos);
+    EXPECT_NE(text.find("Zarvo v.5.0 — Склад за зърно, с. Равно поле"), std::string::npos);
 
     // The next run's window.
     zarvo::MainWindowModel next{prompts, dataFolder};
