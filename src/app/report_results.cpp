@@ -8,6 +8,7 @@
 #include "sitewind/wind_profile.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 namespace zarvo::report {
@@ -68,6 +69,17 @@ std::string zoneCoefficient(const MainWindowModel& run, std::size_t row) {
     return zone < scheme.roofZones ? run.roofCoefficientRow.cell(zone + 1, 0) : "—";
 }
 
+// A canopy's net pressures hold for every internal pressure case: its
+// tables show the first case alone.
+std::span<const MainWindowModel* const> casesShown(std::span<const MainWindowModel* const> cases,
+                                                   bool building) {
+    return building ? cases : cases.first(1);
+}
+
+std::string peakPressure(const MainWindowModel& run) {
+    return run.resultsGrid.cell(kPeakPressureColumn, kResultsRow);
+}
+
 } // namespace
 
 void addZones(const MainWindowModel& run, std::vector<Block>& blocks) {
@@ -125,36 +137,27 @@ void addNetPressures(std::span<const MainWindowModel* const> cases, std::vector<
     const bool building = scheme.kind == schemes::SchemeKind::Building;
     blocks.emplace_back(SectionTitle{"5. Нетни налягания по зони"});
     blocks.emplace_back(TextLine{
-        building
-            ? "w = (cpe − cpi) · qp, qp = " + first.resultsGrid.cell(5, 2) + " kN/m² (5.2, 5.3)"
-            : "w = cp,net · qp, qp = " + first.resultsGrid.cell(5, 2) +
-                  " kN/m² (7.3, таблици 7.6 и 7.7); cpi не се прилага при навес."});
+        building ? "w = (cpe − cpi) · qp, qp = " + peakPressure(first) + " kN/m² (5.2, 5.3)"
+                 : "w = cp,net · qp, qp = " + peakPressure(first) +
+                       " kN/m² (7.3, таблици 7.6 и 7.7); cpi не се прилага при навес."});
     Table table{{{"Зона", building ? "cpe" : "cp,net"}}};
-    for (const MainWindowModel* run : cases) {
-        if (!building) {
-            table.rows[0].push_back("w, kN/m²"); // the same for every case
-            break;
-        }
-        table.rows[0].push_back("w, kN/m² (" + caseTitle(*run) + ")");
+    for (const MainWindowModel* run : casesShown(cases, building)) {
+        table.rows[0].push_back(building ? "w, kN/m² (" + caseTitle(*run) + ")" : "w, kN/m²");
     }
     for (const schemes::FrameRow& row : scheme.frameRows) {
         std::vector<std::string> cells{first.frameTable.cell(0, row.row),
                                        zoneCoefficient(first, row.row)};
-        for (const MainWindowModel* run : cases) {
+        for (const MainWindowModel* run : casesShown(cases, building)) {
             cells.push_back(run->frameTable.cell(1, row.row));
-            if (!building) {
-                break;
-            }
         }
         table.rows.push_back(std::move(cells));
     }
     blocks.emplace_back(std::move(table));
     if (!building && !first.forcePressureField.text().empty()) {
         blocks.emplace_back(TextLine{"Обща сила върху навеса (7.3, таблици 7.6 и 7.7):"});
-        blocks.emplace_back(
-            Formula{"(5.3)", "cf · qp",
-                    first.forceCoefficientField.text() + " · " + first.resultsGrid.cell(5, 2),
-                    first.forcePressureField.text() + " kN/m²"});
+        blocks.emplace_back(Formula{
+            "(5.3)", "cf · qp", first.forceCoefficientField.text() + " · " + peakPressure(first),
+            first.forcePressureField.text() + " kN/m²"});
     }
 }
 
@@ -167,7 +170,7 @@ void addFrameLoads(std::span<const MainWindowModel* const> cases, std::vector<Bl
                                  first.spacingABC.text() + " m, колони D, E — " +
                                  first.spacingDE.text() + " m, покривни елементи — " +
                                  first.spacingFJ.text() + " m."});
-    for (const MainWindowModel* run : cases) {
+    for (const MainWindowModel* run : casesShown(cases, building)) {
         if (building) {
             blocks.emplace_back(TextLine{caseTitle(*run) + ":"});
         }
@@ -178,9 +181,6 @@ void addFrameLoads(std::span<const MainWindowModel* const> cases, std::vector<Bl
                  run->frameTable.cell(2, row.row), run->frameTable.cell(3, row.row)});
         }
         blocks.emplace_back(std::move(table));
-        if (!building) {
-            break;
-        }
     }
 }
 
