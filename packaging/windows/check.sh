@@ -62,11 +62,39 @@ check_cyrillic_text() {
     return "$failures"
 }
 
+# The installer, silently: the files under Program Files, the data folder
+# in the registry where the program reads it, the installed zarvo-cli.exe
+# working from there, and the uninstaller taking it all away again.
+check_installer() {
+    local setup=$1 installed="$WINEPREFIX/drive_c/Program Files/Zarvo" failures=0
+    log "under wine: $(basename "$setup") /S"
+    wine "$setup" /S
+    if wine reg query 'HKLM\Software\Quillor' /v ZarvoPath /reg:64 | tr -d '\r' |
+        grep -q 'ZarvoPath.*REG_SZ.*C:\\Program Files\\Zarvo\\data$' &&
+        [ -f "$installed/data/roof flat cpe10.xls" ] &&
+        wine "$installed/zarvo-cli.exe" calc --town Варна </dev/null | grep -q 'town = Варна'; then
+        echo "installed; ZarvoPath names its data folder; zarvo-cli.exe runs from there"
+    else
+        failures=$((failures + 1))
+    fi
+    # _?= runs the uninstaller in place, so that it has ended when wine returns.
+    wine "$installed/uninstall.exe" /S '_?=C:\Program Files\Zarvo'
+    rm -f "$installed/uninstall.exe"
+    if [ -e "$installed/zarvo.exe" ] ||
+        wine reg query 'HKLM\Software\Quillor' /v ZarvoPath /reg:64 >/dev/null 2>&1; then
+        echo "the uninstaller left the program or its setting behind"
+        failures=$((failures + 1))
+    else
+        echo "uninstalled"
+    fi
+    return "$failures"
+}
+
 check_under_wine() {
     local version stage failures=0
     version=$(zarvo_version)
     stage=$cache/package/zarvo-$version
-    if [ ! -f "$stage/zarvo-cli.exe" ] || [ ! -x "$host_build/tests/cli/random_case_lines" ]; then
+    if [ ! -f "$stage/zarvo-cli.exe" ] || [ ! -x "$host_build/bin/random_case_lines" ]; then
         echo "no Windows build in $cache: run scripts/windows-package first" >&2
         exit 1
     fi
@@ -74,6 +102,7 @@ check_under_wine() {
     start_wine
     run_windows_tests || failures=$((failures + $?))
     check_cyrillic_text "$stage" || failures=$((failures + $?))
+    check_installer "$source_dir/dist/zarvo-$version-setup.exe" || failures=$((failures + $?))
     log "under wine: the random cases against the Linux zarvo-cli"
     "$source_dir/packaging/windows/compare-cli" "$host_build" "$stage/zarvo-cli.exe" ||
         failures=$((failures + 1))

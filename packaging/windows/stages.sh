@@ -256,7 +256,9 @@ stage_package() {
     cp "$zarvo_build/bin/data/"*.xls "$stage/data/"
     cp "$zarvo_build/bin/fonts/"*.ttf "$stage/fonts/"
     cp /usr/share/qt6/translations/qtbase_bg.qm "$stage/translations/"
-    cp "$cache/qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+    # zarvo-cli makes the report on the offscreen platform.
+    cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" \
+        "$stage/platforms/"
     for plugin in qjpeg qgif qico; do
         cp "$cache/qt/plugins/imageformats/$plugin.dll" "$stage/imageformats/"
     done

@@ -13,13 +13,14 @@ add_subdirectory(schemes)
 add_subdirectory(frame)
 
 # The workbook reader and writer, less the tests that read back with
-# xlrd or write through fork and file modes.
+# xlrd or write through fork and file modes; the Windows file calls.
 add_executable(files_tests
     files/cell_format_test.cpp
     files/xls_reader_cells_test.cpp
     files/xls_reader_hostile_test.cpp
     files/compound_file_writer_test.cpp
     files/single_stream_file.cpp
+    files/windows_files_test.cpp
 )
 target_link_libraries(files_tests PRIVATE zarvo_files ICU::uc GTest::gtest_main)
 target_compile_definitions(files_tests PRIVATE ZARVO_TEST_DATA_DIR="${ZARVO_TEST_DATA_DIR}")

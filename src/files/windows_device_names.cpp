@@ -10,7 +10,9 @@ namespace zarvo::files {
 bool isWindowsDeviceName(const std::filesystem::path& file) {
     std::wstring name = file.filename().native();
     // The part before the first dot, with trailing spaces dropped, decides.
-    name = name.substr(0, name.find(L'.'));
+    if (const std::size_t dot = name.find(L'.'); dot != std::wstring::npos) {
+        name.resize(dot);
+    }
     while (!name.empty() && name.back() == L' ') {
         name.pop_back();
     }
