@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "core/utf8_path.h"
+
 #include <system_error>
 
 namespace zarvo::cli {
@@ -26,7 +28,7 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (options.dataFolder) {
                 throw UsageError("--data is given twice");
             }
-            const std::filesystem::path folder = argument();
+            const std::filesystem::path folder = pathFromUtf8(argument());
             std::error_code error;
             if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
                 throw UsageError("--data " + folder.string() + ": no such folder");
