@@ -118,7 +118,7 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (output != nullptr) {
         const std::string bytes = written.str();
         try {
-            files::writeFileAtomically(
+            files::writeOutputFile(
                 *output,
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         } catch (const UserError& e) {
