@@ -1,10 +1,10 @@
 // The entries of one storage are told apart by their names, compared without
 // regard to ASCII case as the program looks them up. A storage with two
 // children of one name is refused: which of them a reader takes depends on
-// how it walks the directory, so a sheet added to a file with two
-// "Workbook" streams went into the other stream than the one the file was
-// read as, and the file then showed that other workbook. One name in two
-// storages is as usual (each embedded object has its own "\001CompObj").
+// how it walks the directory. A sheet added to a file with two "Workbook"
+// streams went into the one the file was not read as, and the file then
+// showed that other workbook. One name in two storages is as usual (each
+// embedded object has its own "\001CompObj").
 #include "files/compound_file_reader.h"
 #include "files/compound_file_writer.h"
 
