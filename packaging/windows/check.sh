@@ -77,9 +77,14 @@ check_installer() {
     else
         failures=$((failures + 1))
     fi
-    # _?= runs the uninstaller in place, so that it has ended when wine returns.
-    wine "$installed/uninstall.exe" /S '_?=C:\Program Files\Zarvo'
-    rm -f "$installed/uninstall.exe"
+    # The uninstaller runs from a copy of itself and returns at once: wait
+    # for the program to go.
+    wine "$installed/uninstall.exe" /S
+    for _ in $(seq 1 60); do
+        [ -e "$installed/zarvo.exe" ] || break
+        sleep 1
+    done
+    sleep 2
     if [ -e "$installed/zarvo.exe" ] ||
         wine reg query 'HKLM\Software\Quillor' /v ZarvoPath /reg:64 >/dev/null 2>&1; then
         echo "the uninstaller left the program or its setting behind"

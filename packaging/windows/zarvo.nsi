@@ -4,6 +4,8 @@
 ; and an uninstaller, and records the data folder in the registry,
 ; HKEY_LOCAL_MACHINE\Software\Quillor "ZarvoPath", where the program reads it.
 Unicode true
+; A 64-bit installer for the 64-bit program (and for wine64 alone).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
