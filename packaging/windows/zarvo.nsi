@@ -9,7 +9,6 @@ Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Zarvo"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo"
@@ -30,10 +29,6 @@ BrandingText "Quillor"
 !insertmacro MUI_LANGUAGE "Bulgarian"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Zarvo работи само на 64-битов Windows."
-        Abort
-    ${EndIf}
     ; The 64-bit registry, which the 64-bit program reads.
     SetRegView 64
 FunctionEnd
