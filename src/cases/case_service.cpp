@@ -174,6 +174,7 @@ void runBuildingCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
     }
     run.cpi = calc::readInput(in.cpi);
     run.loadedArea = loadedArea(in);
+    run.correlation = in.correlation;
     r.building = calc::runBuilding(scheme, run);
 }
 

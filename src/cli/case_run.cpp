@@ -23,9 +23,9 @@ void add(NamedTexts& texts, std::string_view name, const std::optional<double>& 
     }
 }
 
-// The case of one internal pressure coefficient, as the window would hold
-// it after "I.Автоматична интерполация" (or a flat roof's picked row).
-cases::CaseInput caseInput(const CaseInputs& in, const std::string& cpi) {
+} // namespace
+
+cases::CaseInput caseInputOf(const CaseInputs& in, const std::string& cpi) {
     cases::CaseInput c;
     c.roof = in.roof;
     c.wind = in.wind;
@@ -54,6 +54,8 @@ cases::CaseInput caseInput(const CaseInputs& in, const std::string& cpi) {
     c.spacingFJ = in.spacingFJ;
     return c;
 }
+
+namespace {
 
 std::vector<std::string> rowTexts(const std::optional<cases::RowTexts>& row) {
     return row ? std::vector<std::string>(row->begin(), row->end()) : std::vector<std::string>{};
@@ -170,7 +172,7 @@ CaseResult runCase(const CaseInputs& in, CoefficientTables& tables) {
     // A canopy has one run and no cpi.
     const std::vector<std::string> cpis = building ? in.cpis : std::vector<std::string>{""};
     for (std::size_t k = 0; k < cpis.size(); ++k) {
-        const cases::CaseResult c = cases::runCase(caseInput(in, cpis[k]), tables);
+        const cases::CaseResult c = cases::runCase(caseInputOf(in, cpis[k]), tables);
         if (k == 0) {
             addCaseResults(in, result, c);
         }
