@@ -28,6 +28,10 @@ inline constexpr std::array<std::string_view, 12> kParameterKeys{
 inline constexpr std::array<std::string_view, 5> kCoefficientParameterKeys{"Cpe", "A", "Блокаж",
                                                                            "φ", "cf"};
 
+// The key of the row that marks the load cases' lack of correlation, written
+// only while it is chosen.
+inline constexpr std::string_view kCorrelationKey = "Корелация";
+
 // Default names of the parameter file (".xls") and of the screen capture
 // (".jpg") for a schemeIndex; the empty text for an index outside 0 to 8.
 std::string parameterFileName(int schemeIndex);

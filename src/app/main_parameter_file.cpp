@@ -102,6 +102,37 @@ void stageCoefficientParameters(const MainWindowModel& form, TextGrid& staged) {
     }
 }
 
+// The row of the load cases' lack of correlation, anywhere after the
+// twelve: written only while the box is checked, found by its key.
+std::optional<std::size_t> correlationRow(const TextGrid& staged) {
+    for (std::size_t r = kParameterRows; r < staged.rows(); ++r) {
+        if (staged.cell(kKeyColumn, r) == file_texts::kCorrelationKey) {
+            return r;
+        }
+    }
+    return std::nullopt;
+}
+
+void stageCorrelation(bool checked, TextGrid& staged) {
+    const std::optional<std::size_t> row = correlationRow(staged);
+    if (checked) {
+        // After the last row in use, and never among the twelve.
+        std::size_t used = kParameterRows;
+        for (std::size_t r = kParameterRows; r < staged.rows(); ++r) {
+            if (!staged.cell(kKeyColumn, r).empty() || !staged.cell(kValueColumn, r).empty()) {
+                used = r + 1;
+            }
+        }
+        const std::size_t r = row.value_or(used);
+        staged.resize(staged.cols(), std::max(staged.rows(), r + 1));
+        staged.setCell(kKeyColumn, r, std::string(file_texts::kCorrelationKey));
+        staged.setCell(kValueColumn, r, "1");
+    } else if (row) {
+        staged.setCell(kKeyColumn, *row, {});
+        staged.setCell(kValueColumn, *row, {});
+    }
+}
+
 } // namespace
 
 void MainWindowModel::saveParameters() {
@@ -118,6 +149,7 @@ void MainWindowModel::saveParameters() {
                                          : (this->*kParameterFields[r]).text());
     }
     stageCoefficientParameters(*this, staged);
+    stageCorrelation(correlationChoice.checked(), staged);
     parameterStagingGrid.assign(std::move(staged));
 
     FileDialogOptions options;
@@ -160,6 +192,9 @@ void MainWindowModel::readParameters() {
             *this, kCoefficientParameters[i],
             texts.coefficientRows[i].value_or(startUpText(*this, kCoefficientParameters[i])));
     }
+    const std::optional<std::size_t> correlation = correlationRow(parameterStagingGrid.texts());
+    correlationChoice.setChecked(correlation &&
+                                 parameterStagingGrid.cell(kValueColumn, *correlation) == "1");
     // A building's table and wall row follow the loaded area read.
     if (cpeChoice.index() != choiceBefore || loadedAreaField.text() != areaBefore) {
         chooseLoadedArea();

@@ -330,6 +330,37 @@ TEST_F(CoefficientParameters, RowsReadEarlierAreKeptUpToDateWhenBackAtStartUp) {
               withCoefficientRows(keysAndValues(kTyped), {"Cpe10", "10", "fi max", "0.5", ""}));
 }
 
+// The load cases' lack of correlation: a row "Корелация" "1" only while the
+// box is checked, read by its key wherever it stands after the twelve.
+TEST_F(CoefficientParameters, TheCorrelationRowIsWrittenOnlyWhileCheckedAndReadByItsKey) {
+    type(kTyped);
+    form.correlationChoice.setChecked(true);
+    const fs::path file = folder / "корелация.xls";
+    ASSERT_TRUE(save(file)) << lastError();
+    TextGrid expected = keysAndValues(kTyped);
+    expected.setCell(0, 12, "Корелация");
+    expected.setCell(1, 12, "1");
+    EXPECT_EQ(readFirstSheet(file), expected);
+
+    // With the coefficient rows it comes after them.
+    choose(2, "4", 0, "0.5", "");
+    ASSERT_TRUE(save(file, {"yes"})) << lastError();
+    const TextGrid both = readFirstSheet(file);
+    EXPECT_EQ(both.cell(0, 17), "Корелация");
+
+    form.correlationChoice.setChecked(false);
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_TRUE(form.correlationChoice.checked());
+
+    // Unchecked, the next save leaves the row out.
+    form.correlationChoice.setChecked(false);
+    ASSERT_TRUE(save(file, {"yes"})) << lastError();
+    EXPECT_EQ(readFirstSheet(file).rows(), 17u);
+    form.correlationChoice.setChecked(true);
+    ASSERT_TRUE(read(file)) << lastError();
+    EXPECT_FALSE(form.correlationChoice.checked());
+}
+
 TEST_F(CoefficientParameters, AChoiceTextThatNamesNoItemGivesTheStartUpItem) {
     const fs::path file = folder / "непознато.xls";
     zarvo::files::writeWorkbook(
