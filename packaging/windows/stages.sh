@@ -176,7 +176,7 @@ build_libraries() {
 # toolchain file) and pkg-config's folder for libpng.
 export_windows_roots() {
     export ZARVO_WINDOWS_ROOTS="$cache/icu:$cache/qt:$cache/libpng:$cache/googletest"
-    export PKG_CONFIG_LIBDIR="$cache/libpng/lib/pkgconfig"
+    export PKG_CONFIG_LIBDIR="$cache/libpng/lib/pkgconfig:/usr/$triplet/lib/pkgconfig"
     unset PKG_CONFIG_PATH
 }
 
