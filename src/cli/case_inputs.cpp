@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/quoted_input.h"
 #include "files/xls_reader.h"
 #include "sitewind/city_table.h"
 #include "sitewind/terrain_categories.h"
@@ -63,7 +64,7 @@ const std::string& number(std::string_view option, const std::string& value) {
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse(option, "a number such as 6 or 0.43, not '" + value + "'");
+        refuse(option, "a number such as 6 or 0.43, not " + quotedInput(value));
     }
     return value;
 }
@@ -72,7 +73,7 @@ int itemOf(std::string_view option, const std::string& value,
            const std::vector<std::string_view>& items) {
     const auto found = std::find(items.begin(), items.end(), value);
     if (found == items.end()) {
-        refuse(option, joined(items, "|") + ", not '" + value + "'");
+        refuse(option, joined(items, "|") + ", not " + quotedInput(value));
     }
     return static_cast<int>(found - items.begin());
 }
@@ -134,7 +135,8 @@ int itemOrNumber(std::string_view option, const std::string& value,
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse(option, joined(items, "|") + " or " + std::string(number) + ", not '" + value + "'");
+        refuse(option,
+               joined(items, "|") + " or " + std::string(number) + ", not " + quotedInput(value));
     }
     field = value;
     return static_cast<int>(items.size());
@@ -148,7 +150,8 @@ void applyCpi(CaseInputs& in, const std::string& value) {
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse("cpi", "a number such as 0.2 or -0.3, or both (0.2 and -0.3), not '" + value + "'");
+        refuse("cpi",
+               "a number such as 0.2 or -0.3, or both (0.2 and -0.3), not " + quotedInput(value));
     }
     in.cpis = {value};
 }
