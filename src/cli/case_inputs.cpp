@@ -12,6 +12,7 @@
 #include "files/xls_reader.h"
 #include "sitewind/city_table.h"
 #include "sitewind/terrain_categories.h"
+#include "sitewind/town_names.h"
 
 #include <algorithm>
 #include <array>
@@ -93,11 +94,21 @@ void applyTerrain(CaseInputs& in, const std::string& value) {
     in.zmin = category.zmin;
 }
 
+// The refusal of a town that is not in the table, with the names nearest
+// to it.
+std::string unknownTown(const std::string& value) {
+    const std::vector<std::string_view> nearest = nearestTownNames(value);
+    if (nearest.empty()) {
+        return "a town of 'zarvo-cli towns' such as София, not " + quotedInput(value);
+    }
+    return "a town of 'zarvo-cli towns', not " + quotedInput(value) +
+           "; the nearest: " + joined(nearest, ", ");
+}
+
 void applyTown(CaseInputs& in, const std::string& value) {
-    const auto city = std::find_if(CityTable.begin(), CityTable.end(),
-                                   [&](const City& c) { return c.name == value; });
-    if (city == CityTable.end()) {
-        refuse("town", "a town of 'zarvo-cli towns' such as София, not '" + value + "'");
+    const City* city = findTown(value);
+    if (city == nullptr) {
+        refuse("town", unknownTown(value));
     }
     // As taking a town in the towns window.
     in.vb0 = city->vb0;
