@@ -68,6 +68,7 @@ struct TownName {
 
 std::vector<TownName> townNames() {
     std::vector<TownName> names;
+    names.reserve(CityTable.size() + kFullNames.size());
     for (const City& city : CityTable) {
         names.push_back({city.name, &city});
     }
