@@ -8,11 +8,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <new>
 #include <stdexcept>
 #include <string>
+
+#ifdef _WIN32
+#include <fstream>
+#include <process.h>
+#include <stdlib.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace zarvo::fuzz {
 
@@ -30,19 +37,30 @@ namespace {
 
 // Shared memory is a file system in memory on Linux; elsewhere, or when it
 // cannot be written, the usual temporary folder serves.
+// On Windows (the replay under wine) the temporary folder alone.
 std::filesystem::path baseFolder() {
+#ifndef _WIN32
     constexpr const char* memory = "/dev/shm";
     if (::access(memory, W_OK | X_OK) == 0) {
         return memory;
     }
+#endif
     return std::filesystem::temp_directory_path();
 }
 
 struct Folder {
+#ifdef _WIN32
+    Folder() : path(baseFolder() / ("zarvo-fuzz-" + std::to_string(::_getpid()))) {
+        std::filesystem::create_directories(path);
+        ::_wputenv_s(L"TMP", path.c_str());
+        ::_wputenv_s(L"TEMP", path.c_str());
+    }
+#else
     Folder() : path(baseFolder() / ("zarvo-fuzz-" + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path);
         ::setenv("TMPDIR", path.c_str(), 1);
     }
+#endif
     ~Folder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
@@ -60,6 +78,15 @@ const std::filesystem::path& workFolder() {
 std::filesystem::path writeInput(std::string_view name, const std::uint8_t* data,
                                  std::size_t size) {
     std::filesystem::path file = workFolder() / std::filesystem::path(std::string(name));
+#ifdef _WIN32
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+        failOn(file, "writeInput");
+    }
+    return file;
+#else
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         failOn(file, "writeInput");
@@ -75,6 +102,7 @@ std::filesystem::path writeInput(std::string_view name, const std::uint8_t* data
         failOn(file, "writeInput");
     }
     return file;
+#endif
 }
 
 std::vector<std::uint8_t> fileContents(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 
 #include "app/file_texts.h"
 #include "app/main_window_model.h"
+#include "core/utf8_path.h"
 #include "files/xls_writer.h"
 
 #include <filesystem>
@@ -33,7 +34,7 @@ void FrameWindowModel::save() {
     // the sheet.
     const files::SheetSource source{comparisonTable.texts(), 1, 1};
     const std::string sheetName = comparisonTable.cell(1, 1);
-    const std::filesystem::path file(*chosen);
+    const std::filesystem::path file = pathFromUtf8(*chosen);
     std::error_code unknown;
     if (std::filesystem::exists(file, unknown)) {
         // No question: the other sheets stay. A file that is no workbook

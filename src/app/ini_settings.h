@@ -1,5 +1,6 @@
-// The settings store on Linux: the INI file of the organisation "Quillor"
-// and the application "Zarvo", read through QtCore's QSettings.
+// The settings store: on Linux the INI file of the organisation "Quillor"
+// and the application "Zarvo", on Windows the registry (see
+// registry_settings_windows.cpp), read through QtCore's QSettings.
 #pragma once
 
 #include "app/data_folder.h"

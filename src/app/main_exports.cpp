@@ -6,6 +6,7 @@
 #include "app/grid_export.h"
 #include "core/errors.h"
 #include "core/screen_capture.h"
+#include "core/utf8_path.h"
 #include "files/atomic_file.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ void MainWindowModel::exportFrameTable() {
         return;
     }
     // Headers and zone letters included: rows 0-10, columns 0-3.
-    exportGridAskingToOverwrite(prompts_, *file, {frameTable.texts()});
+    exportGridAskingToOverwrite(prompts_, pathFromUtf8(*file), {frameTable.texts()});
 }
 
 void MainWindowModel::captureScreen() {
@@ -46,7 +47,7 @@ void MainWindowModel::captureScreen() {
     }
     // The name as typed, no extension added; an existing file is replaced
     // without a question.
-    files::writeFileAtomically(*file, jpeg);
+    files::writeFileAtomically(pathFromUtf8(*file), jpeg);
 }
 
 } // namespace zarvo

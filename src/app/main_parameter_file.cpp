@@ -7,6 +7,7 @@
 #include "app/file_texts.h"
 #include "app/grid_export.h"
 #include "core/text_grid.h"
+#include "core/utf8_path.h"
 #include "files/xls_reader.h"
 
 #include <algorithm>
@@ -129,7 +130,7 @@ void MainWindowModel::saveParameters() {
     if (!file) {
         return;
     }
-    exportGridAskingToOverwrite(prompts_, *file, {parameterStagingGrid.texts()});
+    exportGridAskingToOverwrite(prompts_, pathFromUtf8(*file), {parameterStagingGrid.texts()});
 }
 
 void MainWindowModel::readParameters() {
@@ -138,7 +139,7 @@ void MainWindowModel::readParameters() {
         return;
     }
     // A file that cannot be read throws here, before any field changes.
-    parameterStagingGrid.assign(files::readFirstSheet(*file));
+    parameterStagingGrid.assign(files::readFirstSheet(pathFromUtf8(*file)));
 
     for (std::size_t r = 0; r < kParameterRows; ++r) {
         const std::string& text = parameterStagingGrid.cell(kValueColumn, r);

@@ -11,8 +11,10 @@
 #include "app/settings_writer.h"
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/utf8_path.h"
 #include "files/atomic_file.h"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,10 +136,11 @@ void MainWindowModel::writePdfReport() {
     if (!file) {
         return;
     }
-    if (!mayReplace(prompts_, *file)) {
+    const std::filesystem::path path = pathFromUtf8(*file);
+    if (!mayReplace(prompts_, path)) {
         return;
     }
-    files::writeFileAtomically(*file, pdf);
+    files::writeFileAtomically(path, pdf);
     keepReportHeading();
 }
 

@@ -18,6 +18,8 @@ std::filesystem::path shippedDataFolder(const std::filesystem::path& executableF
     return beside;
 }
 
+// The Windows one reads the module's name (executable_folder_windows.cpp).
+#ifndef _WIN32
 std::filesystem::path executableFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -26,5 +28,6 @@ std::filesystem::path executableFolder() {
     }
     return executable.parent_path();
 }
+#endif
 
 } // namespace zarvo

@@ -4,6 +4,7 @@
 
 #include "app/file_texts.h"
 #include "app/grid_export.h"
+#include "core/utf8_path.h"
 
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ void WindProfileWindowModel::save() {
     if (!file) {
         return;
     }
-    exportGridAskingToOverwrite(prompts_, *file, {profileTable.texts()});
+    exportGridAskingToOverwrite(prompts_, pathFromUtf8(*file), {profileTable.texts()});
 }
 
 } // namespace zarvo

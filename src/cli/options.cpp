@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "core/quoted_input.h"
+#include "core/utf8_path.h"
 
 #include <system_error>
 
@@ -53,10 +54,11 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (options.dataFolder) {
                 throw UsageError("--data is given twice");
             }
-            const std::filesystem::path folder = argument();
+            const std::string& text = argument();
+            const std::filesystem::path folder = pathFromUtf8(text);
             std::error_code error;
             if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-                throw UsageError("--data " + quotedInput(folder.string()) + ": no such folder");
+                throw UsageError("--data " + quotedInput(text) + ": no such folder");
             }
             options.dataFolder = folder;
             continue;

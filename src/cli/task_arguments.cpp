@@ -5,6 +5,7 @@
 #include "cli/options.h"
 #include "cli/version.h"
 #include "core/quoted_input.h"
+#include "core/utf8_path.h"
 
 #include <algorithm>
 #include <system_error>
@@ -88,7 +89,7 @@ DataSource dataSource(const std::string* dataOption) {
         return {std::make_unique<IniFileSettings>(userSettingsFile()),
                 shippedDataFolder(executableFolder())};
     }
-    const std::filesystem::path folder = *dataOption;
+    const std::filesystem::path folder = pathFromUtf8(*dataOption);
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
         throw UsageError("--data: a folder of coefficient workbooks; there is no folder " +

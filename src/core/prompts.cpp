@@ -1,6 +1,7 @@
 #include "core/prompts.h"
 
 #include "core/errors.h"
+#include "core/utf8_path.h"
 
 #include <exception>
 #include <filesystem>
@@ -26,7 +27,7 @@ bool runHandler(Prompts& prompts, const std::function<void()>& handler) {
 }
 
 std::optional<std::string> missingFolderRefusal(std::string_view path) {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    const std::filesystem::path folder = pathFromUtf8(path).parent_path();
     if (folder.empty()) {
         return std::nullopt;
     }
