@@ -3,6 +3,7 @@
 #include "cli/case_inputs.h"
 #include "cli/options.h"
 #include "core/quoted_input.h"
+#include "core/utf8_path.h"
 #include "tool/csv_reader.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ std::string readBatchText(const std::string& name, std::istream& standardInput) 
         }
         return text;
     }
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in(pathFromUtf8(name), std::ios::binary);
     if (!in) {
         throw UsageError(name + ": cannot be opened");
     }

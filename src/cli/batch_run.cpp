@@ -9,6 +9,7 @@
 #include "cli/task_arguments.h"
 #include "cli/task_help.h"
 #include "core/errors.h"
+#include "core/utf8_path.h"
 #include "files/atomic_file.h"
 
 #include <cstdint>
@@ -94,7 +95,7 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const std::string bytes = written.str();
         try {
             files::writeFileAtomically(
-                *output,
+                pathFromUtf8(*output),
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         } catch (const UserError& e) {
             err << "zarvo-cli batch: " << e.what() << '\n';

@@ -95,6 +95,8 @@ coefficient workbooks are read once for the batch.
   --data DIR   read the coefficient workbooks from DIR
   --help       this text
   --version    the program and its version
+  --           the arguments after it are files, even one that begins
+               with "-"
 
 Exit status: 0 every case ran; 1 a case stopped or was refused (each in its
 row), the file has no case ("Няма случаи за изчисление"), or OUT.csv could
