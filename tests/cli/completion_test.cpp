@@ -54,8 +54,10 @@ public:
         }
         send(std::string("source '") + ZARVO_COMPLETION + "'\n");
         send("bind -x '\"\\C-t\": printf \"<%s>\\n\" \"$READLINE_LINE\"'\n");
+        // Until readline shows its prompt the terminal is in cooked mode,
+        // where C-u would empty the line before readline sees it.
         send("printf '%s\\n' 'set'-'up'\n");
-        waitFor(std::regex("set-up\r?\n"));
+        waitFor(std::regex("set-up\r?\n\\$ "));
     }
     ~InteractiveBash() {
         kill(pid_, SIGKILL);
