@@ -77,9 +77,14 @@ check_installer() {
     else
         failures=$((failures + 1))
     fi
-    # _?= runs the uninstaller in place, so that it has ended when wine returns.
-    wine "$installed/uninstall.exe" /S '_?=C:\Program Files\Zarvo'
-    rm -f "$installed/uninstall.exe"
+    # The uninstaller runs from a copy of itself and returns at once: wait
+    # for the program to go.
+    wine "$installed/uninstall.exe" /S
+    for _ in $(seq 1 60); do
+        [ -e "$installed/zarvo.exe" ] || break
+        sleep 1
+    done
+    sleep 2
     if [ -e "$installed/zarvo.exe" ] ||
         wine reg query 'HKLM\Software\Quillor' /v ZarvoPath /reg:64 >/dev/null 2>&1; then
         echo "the uninstaller left the program or its setting behind"
@@ -87,6 +92,33 @@ check_installer() {
     else
         echo "uninstalled"
     fi
+    return "$failures"
+}
+
+# The data folder named in HKEY_LOCAL_MACHINE\Software\Quillor "ZarvoPath"
+# is the one read: a copy of the shipped folder with a Cyrillic name gives
+# the same results, and a folder without the workbooks makes calc name the
+# missing workbook in that folder.
+check_data_folder_setting() {
+    local stage=$1 work failures=0 key='HKLM\Software\Quillor'
+    work=$(mktemp -d)
+    mkdir -p "$work/Таблици" "$work/празна"
+    cp "$stage/data/"*.xls "$work/Таблици/"
+    log "under wine: the data folder from the registry (ZarvoPath)"
+    wine "$stage/zarvo-cli.exe" calc --town Варна </dev/null | sed 's/\r$//' >"$work/shipped.out"
+    wine reg add "$key" /v ZarvoPath /d "$(windows_path "$work/Таблици")" /reg:64 /f >/dev/null
+    wine "$stage/zarvo-cli.exe" calc --town Варна </dev/null | sed 's/\r$//' >"$work/copy.out"
+    wine reg add "$key" /v ZarvoPath /d "$(windows_path "$work/празна")" /reg:64 /f >/dev/null
+    wine "$stage/zarvo-cli.exe" calc --town Варна </dev/null >"$work/empty.out" 2>&1 || true
+    wine reg delete "$key" /v ZarvoPath /reg:64 /f >/dev/null
+    if cmp -s "$work/shipped.out" "$work/copy.out" && grep -q 'празна' "$work/empty.out"; then
+        echo "ZarvoPath is read: the copy gives the same results, the empty folder is named"
+    else
+        diff "$work/shipped.out" "$work/copy.out" || true
+        cat "$work/empty.out"
+        failures=1
+    fi
+    rm -rf "$work"
     return "$failures"
 }
 
@@ -102,6 +134,7 @@ check_under_wine() {
     start_wine
     run_windows_tests || failures=$((failures + $?))
     check_cyrillic_text "$stage" || failures=$((failures + $?))
+    check_data_folder_setting "$stage" || failures=$((failures + $?))
     check_installer "$source_dir/dist/zarvo-$version-setup.exe" || failures=$((failures + $?))
     log "under wine: the random cases against the Linux zarvo-cli"
     "$source_dir/packaging/windows/compare-cli" "$host_build" "$stage/zarvo-cli.exe" ||

@@ -9,7 +9,7 @@ windows_packages=(
     binutils-mingw-w64-x86-64 libz-mingw-w64-dev
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-tools-dev qt6-translations-l10n
     libicu-dev libpng-dev libgtest-dev fonts-dejavu-core
-    wine wine64 nsis zip unzip xvfb xauth imagemagick poppler-utils locales
+    wine wine64 nsis zip unzip xvfb xauth x11-utils xdotool imagemagick poppler-utils locales
 )
 
 as_root() {

@@ -51,3 +51,8 @@ target_link_libraries(cli_unit_tests PRIVATE zarvo_cli GTest::gtest_main)
 target_compile_definitions(cli_unit_tests PRIVATE ZARVO_DATA_DIR="${ZARVO_DATA_OUTPUT_DIR}")
 add_dependencies(cli_unit_tests zarvo_data)
 gtest_discover_tests(cli_unit_tests)
+
+# The settings store of the Windows build: the registry, through QSettings.
+add_executable(app_windows_tests windows/registry_settings_test.cpp)
+target_link_libraries(app_windows_tests PRIVATE zarvo_app Qt6::Core GTest::gtest_main)
+gtest_discover_tests(app_windows_tests)

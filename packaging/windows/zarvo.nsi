@@ -4,10 +4,11 @@
 ; and an uninstaller, and records the data folder in the registry,
 ; HKEY_LOCAL_MACHINE\Software\Quillor "ZarvoPath", where the program reads it.
 Unicode true
+; A 64-bit installer for the 64-bit program (and for wine64 alone).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Zarvo"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarvo"
@@ -28,10 +29,6 @@ BrandingText "Quillor"
 !insertmacro MUI_LANGUAGE "Bulgarian"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "Zarvo работи само на 64-битов Windows."
-        Abort
-    ${EndIf}
     ; The 64-bit registry, which the 64-bit program reads.
     SetRegView 64
 FunctionEnd

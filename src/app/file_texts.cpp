@@ -34,4 +34,8 @@ std::string overwriteQuestion(std::string_view fileName) {
     return text;
 }
 
+std::string notRegularFile(std::string_view fileName) {
+    return "„" + std::string(fileName) + "“ не е обикновен файл: записът е отказан";
+}
+
 } // namespace zarvo::file_texts

@@ -39,6 +39,10 @@ std::string captureFileName(int schemeIndex);
 inline constexpr std::string_view kOverwriteCaption = "Confirm";
 std::string overwriteQuestion(std::string_view fileName);
 
+// The refusal of a save dialog's path that names a pipe, a device or a
+// folder instead of a file.
+std::string notRegularFile(std::string_view fileName);
+
 // The capture reads the window from the screen; zarvo-cli has none.
 inline constexpr std::string_view kCaptureNeedsDisplay =
     "The screen capture needs a display: no window is shown here";

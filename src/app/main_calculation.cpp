@@ -29,6 +29,7 @@ void MainWindowModel::calculate() {
         return;
     }
     if (scheme->kind == schemes::SchemeKind::Building) {
+        followLoadedArea();
         runBuildingScheme(*this, prompts_, *scheme);
     } else {
         runCanopyScheme(*this, prompts_, *scheme);

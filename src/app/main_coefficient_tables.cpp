@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "schemes/blended_tables.h"
 #include "schemes/canopy_force.h"
+#include "schemes/coefficient_rows.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"
 
@@ -57,6 +58,7 @@ void MainWindowModel::loadTable(const schemes::TableChoice& choice) {
     using Blend = schemes::TableChoice::Blend;
     if (choice.blend == Blend::None) {
         loadDataTable(choice.file, roofCoefficientTable);
+        areaWrites_.table.reset();
         return;
     }
     // The area or φ is read first: a text that is no number stops here.
@@ -65,6 +67,10 @@ void MainWindowModel::loadTable(const schemes::TableChoice& choice) {
     const files::LoadedSheet second = dataFolder_.readSheet(choice.second);
     TextGrid table = schemes::blendTables(choice, first.texts, second.texts, amount);
     roofCoefficientTable.assign(std::move(table), std::move(first.sizes));
+    areaWrites_.table.reset();
+    if (choice.blend == Blend::LoadedArea) {
+        areaWrites_.table = AreaTable{choice, amount};
+    }
 }
 
 void MainWindowModel::loadInterpolationTable() {
@@ -101,6 +107,55 @@ void MainWindowModel::writeDefaultWallRow() {
     const auto row = calc::defaultWallRow(loadedArea().value());
     for (std::size_t c = 0; c < row.size(); ++c) {
         wallCoefficients.setCell(c, 0, row[c]);
+        areaWrites_.wallRow[c] = row[c];
+    }
+}
+
+void MainWindowModel::keepRoofRow(RoofRowSource source) {
+    areaWrites_.roofRowSource = source;
+    areaWrites_.roofRow = roofCoefficientRow.texts();
+}
+
+void MainWindowModel::followLoadedArea() {
+    const calc::Input input = loadedArea();
+    // An area that is no number or not above 0 is the run's to refuse.
+    if (!input.isNumber() || !(input.value() > 0)) {
+        return;
+    }
+    const double area = input.value();
+    if (areaWrites_.table && areaWrites_.table->area != area) {
+        const bool ownRow = areaWrites_.roofRowSource != RoofRowSource::Other &&
+                            roofCoefficientRow.texts() == areaWrites_.roofRow;
+        const schemes::TableChoice choice = areaWrites_.table->choice;
+        loadTable(choice);
+        if (ownRow && areaWrites_.roofRowSource == RoofRowSource::FlatPick) {
+            TextGrid coefficients = roofCoefficientRow.texts();
+            schemes::copyCoefficients(roofCoefficientTable.texts(), areaWrites_.pickedRow,
+                                      coefficients);
+            roofCoefficientRow.assign(std::move(coefficients));
+            keepRoofRow(RoofRowSource::FlatPick);
+        } else if (ownRow) {
+            TextGrid lower = lowerBoundRow.texts();
+            TextGrid upper = upperBoundRow.texts();
+            TextGrid coefficients = roofCoefficientRow.texts();
+            schemes::interpolateRow(roofCoefficientTable.texts(), areaWrites_.interpolatedPitch,
+                                    lower, upper, coefficients);
+            lowerBoundRow.assign(std::move(lower));
+            upperBoundRow.assign(std::move(upper));
+            roofCoefficientRow.assign(std::move(coefficients));
+            keepRoofRow(RoofRowSource::Interpolation);
+        }
+    }
+    followLoadedAreaInWallRow(area);
+}
+
+void MainWindowModel::followLoadedAreaInWallRow(double area) {
+    const auto row = calc::defaultWallRow(area);
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        if (wallCoefficients.cell(c, 0) == areaWrites_.wallRow[c]) {
+            wallCoefficients.setCell(c, 0, row[c]);
+            areaWrites_.wallRow[c] = row[c];
+        }
     }
 }
 

@@ -27,10 +27,8 @@ std::span<const schemes::FrameRow> frameRowsOf(int schemeIndex) {
 } // namespace
 
 void MainWindowModel::calculateFrame() {
-    frame::Spacings spacings;
-    spacings.columnsDE = parseNumber(spacingDE.text());
-    spacings.columnsABC = parseNumber(spacingABC.text());
-    spacings.roofMembers = parseNumber(spacingFJ.text());
+    const frame::Spacings spacings =
+        frame::readSpacings(spacingDE.text(), spacingABC.text(), spacingFJ.text());
     const std::span<const schemes::FrameRow> rows = frameRowsOf(schemeIndex);
     for (const schemes::FrameRow& row : rows) {
         frameTable.setCell(frame::kSpacingColumn, row.row, numberText(spacings.of(row.spacing)));

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/coefficient_rows.h"
+#include "schemes/pitch_limits.h"
 #include "schemes/roof_interpolation.h"
 #include "schemes/scheme_catalogue.h"
 
@@ -41,6 +42,8 @@ void MainWindowModel::chooseFlatRoofRow() {
     schemes::copyCoefficients(roofCoefficientTable.texts(), roofCoefficientTable.row(),
                               coefficients);
     roofCoefficientRow.assign(std::move(coefficients));
+    areaWrites_.pickedRow = roofCoefficientTable.row();
+    keepRoofRow(RoofRowSource::FlatPick);
 }
 
 void MainWindowModel::interpolateManually() {
@@ -71,6 +74,9 @@ void MainWindowModel::interpolateAutomatically() {
     // Read from the current data folder; the setting is not read again.
     loadInterpolationTable();
     const double alpha = parseNumber(roofPitch.text());
+    if (const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex)) {
+        schemes::checkInterpolationPitch(*scheme, roofCoefficientTable.texts(), alpha);
+    }
     TextGrid lower = lowerBoundRow.texts();
     TextGrid upper = upperBoundRow.texts();
     TextGrid coefficients = roofCoefficientRow.texts();
@@ -87,6 +93,13 @@ void MainWindowModel::interpolateAutomatically() {
         throw;
     }
     show();
+    areaWrites_.interpolatedPitch = alpha;
+    keepRoofRow(RoofRowSource::Interpolation);
+    // The wall row follows the area the table was just made for.
+    const calc::Input area = loadedArea();
+    if (area.isNumber() && area.value() > 0) {
+        followLoadedAreaInWallRow(area.value());
+    }
     writeForceCoefficient(false);
 }
 

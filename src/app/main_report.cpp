@@ -101,6 +101,7 @@ std::optional<report::Document> MainWindowModel::makeReport() {
     for (const std::string& cpi : internalPressureCases(cpiField.text())) {
         auto copy = std::make_unique<MainWindowModel>(copyPrompts, dataFolder_);
         copyWindowState(*this, *copy);
+        copy->areaWrites_ = areaWrites_;
         copy->cpiField.setText(cpi);
         copy->calculate();
         if (copyPrompts.stopped) {

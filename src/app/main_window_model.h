@@ -7,12 +7,14 @@
 #include "app/main_names.h"
 #include "app/report_document.h"
 #include "calc/input.h"
+#include "calc/zones.h"
 #include "core/components.h"
 #include "core/form.h"
 #include "core/prompts.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -309,6 +311,12 @@ private:
     void writeResultsHeaders();
     void writeFrameTableHeaders();
     void writeDefaultWallRow();
+    // The wall row and the roof table follow the loaded area while they are
+    // the program's own: a wall cell that still holds the text the program
+    // wrote is written anew for the area, and a table made for another area
+    // is made again, with the roof row the program took from it.
+    void followLoadedArea();
+    void followLoadedAreaInWallRow(double area);
     void emptyFrameTable();
     // Loads a data workbook by its bare name from the data folder into a
     // grid; FileError when it cannot be read (the grid then stays as it was).
@@ -329,6 +337,26 @@ private:
     // bound rows when `manual`, else at the pitch as the automatic
     // interpolation takes its rows. Nothing for a building.
     void writeForceCoefficient(bool manual);
+
+    // What the program last wrote where the loaded area acts, for
+    // followLoadedArea: the wall row's texts; the table made for an area
+    // with that area; how the roof row came from it, and its texts.
+    enum class RoofRowSource { Other, FlatPick, Interpolation };
+    struct AreaTable {
+        schemes::TableChoice choice;
+        double area;
+    };
+    struct LoadedAreaWrites {
+        // None for a cell the program has not written for an area.
+        std::array<std::optional<std::string>, calc::kWallCoefCount> wallRow;
+        std::optional<AreaTable> table;
+        RoofRowSource roofRowSource = RoofRowSource::Other;
+        std::size_t pickedRow = 0;
+        double interpolatedPitch = 0;
+        TextGrid roofRow;
+    };
+    LoadedAreaWrites areaWrites_;
+    void keepRoofRow(RoofRowSource source);
 
     Prompts& prompts_;
     DataFolder& dataFolder_;

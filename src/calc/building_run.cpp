@@ -1,5 +1,6 @@
 #include "calc/building_run.h"
 
+#include "calc/input_limits.h"
 #include "calc/zone_geometry.h"
 #include "calc/zone_pressure.h"
 
@@ -8,6 +9,10 @@ namespace zarvo::calc {
 namespace {
 
 void buildingSteps(const schemes::Scheme& scheme, const BuildingInputs& in, BuildingResult& r) {
+    // Refused inputs stop the run before it writes anything.
+    if (checkRunInputs(in)) {
+        checkLimits({{in.cpi, kCpiLimit}});
+    }
     const Opening opening = openRun(in, r.vb0, r.h);
     const double h = opening.h;
     // cpi is read before vb is computed.

@@ -9,6 +9,9 @@ namespace zarvo::calc {
 namespace {
 
 void canopySteps(const schemes::Scheme& scheme, const CanopyInputs& in, CanopyResult& r) {
+    // Refused inputs stop the run before it writes anything; a canopy has
+    // no cpi.
+    checkRunInputs(in);
     const Opening opening = openRun(in, r.vb0, r.h);
     const double h = opening.h;
     const SiteWind wind = siteWind(*r.vb0, opening.factors);

@@ -36,6 +36,9 @@ public:
         return input;
     }
 
+    // False when the text is no number.
+    bool isNumber() const { return !unreadable_; }
+
     // The number; the conversion error of its text when it is none.
     T value() const { return unreadable_ ? parse(text_) : value_; }
 

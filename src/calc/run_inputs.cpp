@@ -1,6 +1,21 @@
 #include "calc/run_inputs.h"
 
+#include "calc/input_limits.h"
+
 namespace zarvo::calc {
+
+bool checkRunInputs(const RunInputs& in) {
+    const Site& site = in.site;
+    return checkLimits({{site.qb0, kQb0Limit},
+                        {in.h, kHeightLimit},
+                        {in.longSide, kLongSideLimit},
+                        {in.shortSide, kShortSideLimit},
+                        {site.kr, kKrLimit},
+                        {site.cdir, kCdirLimit},
+                        {site.cseason, kCseasonLimit},
+                        {site.z0, kZ0Limit},
+                        {site.zmin, kZminLimit}});
+}
 
 Opening openRun(const RunInputs& in, std::optional<double>& vb0, std::optional<double>& h) {
     vb0 = basicVelocity0(in.site.qb0.value());

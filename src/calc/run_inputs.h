@@ -28,6 +28,10 @@ struct Opening {
     SiteFactors factors;
 };
 
+// Checks qb,0, h, the two plan sides and the site's factors in the order
+// openRun reads them (input_limits.h); true when all were numbers.
+bool checkRunInputs(const RunInputs& in);
+
 // vb,0 from qb,0 into `vb0`, then h (also into `h`), the two plan sides and
 // the site's terrain and factors. A text that is no number stops the run
 // where it is read.

@@ -94,7 +94,7 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     if (toFile) {
         const std::string bytes = written.str();
         try {
-            files::writeFileAtomically(
+            files::writeOutputFile(
                 pathFromUtf8(*output),
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         } catch (const UserError& e) {

@@ -9,6 +9,7 @@
 #include "schemes/blended_tables.h"
 #include "schemes/canopy_force.h"
 #include "schemes/coefficient_rows.h"
+#include "schemes/pitch_limits.h"
 #include "schemes/roof_interpolation.h"
 #include "schemes/table_choice.h"
 
@@ -107,6 +108,7 @@ TextGrid coefficientRow(const CaseInputs& in, const Scheme& scheme, CoefficientT
     TextGrid lower(kRowCells, 1);
     TextGrid upper(kRowCells, 1);
     const double alpha = parseNumber(in.pitch);
+    schemes::checkInterpolationPitch(scheme, table.grid(), alpha);
     schemes::interpolateRow(table.grid(), alpha, lower, upper, row);
     result.lower = rowTexts(lower);
     result.upper = rowTexts(upper);
@@ -169,10 +171,7 @@ void addCanopyExtents(CaseResult& result, const Scheme& scheme, const calc::Cano
 // texts read back), the rows of the scheme.
 void addLineLoads(const CaseInputs& in, const Scheme& scheme, const std::vector<double>& w,
                   CpiResult& out) {
-    frame::Spacings spacings;
-    spacings.columnsDE = parseNumber(in.spacingDE);
-    spacings.columnsABC = parseNumber(in.spacingABC);
-    spacings.roofMembers = parseNumber(in.spacingFJ);
+    const frame::Spacings spacings = frame::readSpacings(in.spacingDE, in.spacingABC, in.spacingFJ);
     std::array<std::string, frame::kZoneRowCount> texts;
     std::array<calc::Input, frame::kZoneRowCount> pressures;
     for (std::size_t i = 0; i < frame::kZoneRowCount; ++i) {

@@ -5,6 +5,13 @@
 #include <cstdlib>
 #include <locale.h>
 
+#ifdef _WIN32
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <system_error>
+#endif
+
 namespace zarvo {
 
 namespace {
@@ -74,6 +81,53 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
+#ifdef _WIN32
+// MinGW's C library has no strtod_l. std::from_chars reads the same forms as
+// strtod in the C locale (less a leading '+'), as exactly, in no locale at
+// all; beyond double's range strtod's results are made here: infinity for
+// an overflow, zero for an underflow. `end` is where the number ends.
+double windowsDecimalValue(const std::string& text, const char*& end) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    const bool negative = first != last && *first == '-';
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(first, last, value);
+    end = result.ptr;
+    if (result.ec != std::errc::result_out_of_range) {
+        return value;
+    }
+    // The power of ten of the first significant digit decides which way
+    // the range was left.
+    const std::string_view number(first, static_cast<std::size_t>(result.ptr - first));
+    const std::size_t exponentAt = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, exponentAt);
+    long long power = 0;
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponent = number.substr(exponentAt + 1);
+        const bool below = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+            exponent.remove_prefix(1);
+        }
+        for (const char digit : exponent) {
+            power = std::min(power * 10 + (digit - '0'), 1'000'000'000LL);
+        }
+        power = below ? -power : power;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstSignificant = mantissa.find_first_not_of("-0.");
+    if (firstSignificant == std::string_view::npos) {
+        return 0;
+    }
+    power += firstSignificant < point ? static_cast<long long>(point - firstSignificant) - 1
+                                      : -static_cast<long long>(firstSignificant - point);
+    const double magnitude = power < 0 ? 0.0 : HUGE_VAL;
+    return negative ? -magnitude : magnitude;
+}
+#endif
+
 } // namespace
 
 double parseNumber(std::string_view text) {
@@ -82,11 +136,16 @@ double parseNumber(std::string_view text) {
         notANumber(text);
     }
     const std::string copy(body);
+#ifdef _WIN32
+    const char* end = nullptr;
+    const double value = windowsDecimalValue(copy, end);
+#else
     char* end = nullptr;
     // The C locale: a Bulgarian locale's decimal comma must not change what
     // a text means.
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     const double value = strtod_l(copy.c_str(), &end, cLocale);
+#endif
     if (end != copy.c_str() + copy.size() || std::isinf(value)) {
         notANumber(text);
     }

@@ -113,6 +113,11 @@ void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
     if (replacing && S_ISDIR(old.st_mode)) {
         fail(target, EISDIR);
     }
+    // Renaming over a pipe or a device node would put a regular file in its
+    // place.
+    if (replacing && !S_ISREG(old.st_mode)) {
+        throw FileError("Cannot write '" + target.string() + "': not a regular file");
+    }
     // The rename needs only the folder to be writable; a file its owner made
     // read-only is refused here, as a plain open for writing would refuse it.
     if (replacing && ::faccessat(AT_FDCWD, destination.c_str(), W_OK, AT_EACCESS) != 0) {
@@ -137,6 +142,28 @@ void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
     }
     temporary.markRenamed();
     syncFolder(folder);
+}
+
+void writeOutputFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0 ||
+        !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))) {
+        writeFileAtomically(target, bytes);
+        return;
+    }
+    // O_TRUNC is meaningless for both and not wanted for a device.
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        fail(target, errno);
+    }
+    const int written = writeAll(fd, bytes);
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (written != 0) {
+        fail(target, written);
+    }
+    if (closed != 0) {
+        fail(target, closed);
+    }
 }
 
 } // namespace zarvo::files

@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvo::files {
 
@@ -256,6 +258,25 @@ CompoundEntry CompoundFile::tree() const {
     return result;
 }
 
+// The program finds an entry by its name, and so does every other reader:
+// of two children of one name, which one is found depends on the walk, so
+// that a sheet could be added to another "Workbook" stream than the one the
+// file is read as.
+void checkNamesDiffer(const std::vector<CompoundEntry>& children) {
+    std::vector<std::string> names;
+    names.reserve(children.size());
+    for (const CompoundEntry& child : children) {
+        std::string name = child.name;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+        names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    if (std::adjacent_find(names.begin(), names.end()) != names.end()) {
+        throwDamaged("two entries of one storage have the same name");
+    }
+}
+
 // The children of a storage form a tree of left and right links below its
 // child link.
 void CompoundFile::readChildren(std::uint32_t child, CompoundEntry& storage,
@@ -302,6 +323,7 @@ void CompoundFile::readChildren(std::uint32_t child, CompoundEntry& storage,
         }
         storage.children.push_back(std::move(found));
     }
+    checkNamesDiffer(storage.children);
 }
 
 Bytes CompoundFile::readStream(ByteView e) const {

@@ -20,7 +20,8 @@ WorkbookStream readWorkbookStream(biff::ByteView file);
 
 // The root storage with everything below it. Throws biff::InvalidWorkbook
 // unless every entry reachable from the root lies inside the directory and
-// is reached once, and every stream lies inside the file.
+// is reached once, no two children of one storage share a name, and every
+// stream lies inside the file.
 CompoundEntry readCompoundFile(biff::ByteView file);
 
 } // namespace zarvo::files

@@ -1,5 +1,6 @@
 #include "frame/frame_loads.h"
 
+#include "calc/input_limits.h"
 #include "core/numbers.h"
 
 namespace zarvo::frame {
@@ -14,6 +15,25 @@ double Spacings::of(Spacing spacing) const {
         return roofMembers;
     }
     return 0;
+}
+
+namespace {
+
+double spacingOf(std::string_view text, const calc::Limit& limit) {
+    const double spacing = parseNumber(text);
+    calc::checkLimit(spacing, limit);
+    return spacing;
+}
+
+} // namespace
+
+Spacings readSpacings(std::string_view columnsDE, std::string_view columnsABC,
+                      std::string_view roofMembers) {
+    Spacings spacings;
+    spacings.columnsDE = spacingOf(columnsDE, calc::kSpacingDELimit);
+    spacings.columnsABC = spacingOf(columnsABC, calc::kSpacingABCLimit);
+    spacings.roofMembers = spacingOf(roofMembers, calc::kSpacingFJLimit);
+    return spacings;
 }
 
 double lineLoad(double pressure, double spacing) {

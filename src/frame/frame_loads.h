@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace zarvo::frame {
@@ -33,6 +34,12 @@ struct Spacings {
 
     double of(Spacing spacing) const;
 };
+
+// The three spacings from their texts, each read and then checked in this
+// order: a text that is no number raises its conversion error, a spacing
+// that is not above 0 is refused (it would turn the loads' signs).
+Spacings readSpacings(std::string_view columnsDE, std::string_view columnsABC,
+                      std::string_view roofMembers);
 
 // pressure x spacing in extended precision, not rounded.
 double lineLoad(double pressure, double spacing);

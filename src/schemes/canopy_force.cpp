@@ -4,6 +4,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/blended_tables.h"
+#include "schemes/pitch_limits.h"
 #include "schemes/roof_interpolation.h"
 
 #include <string>
@@ -35,6 +36,7 @@ std::size_t rowOfPitch(const TextGrid& table, double angle) {
 
 double interpolateForceCoefficient(const TextGrid& table, double alpha,
                                    std::optional<double> blockage) {
+    checkTablePitch(table, alpha);
     std::optional<std::size_t> lower;
     forEachRowAtOrBelow(table, alpha, [&](std::size_t q) { lower = q; });
     if (!lower) {

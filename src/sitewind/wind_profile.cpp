@@ -1,5 +1,7 @@
 #include "sitewind/wind_profile.h"
 
+#include "calc/input_limits.h"
+
 #include <cmath>
 
 namespace zarvo::sitewind {
@@ -29,6 +31,8 @@ ProfileRow profileRow(int height, const ProfileSite& site) {
 Profile windProfile(const calc::Site& site, std::span<const calc::WholeInput> heights) {
     Profile profile;
     profile.failure = calc::stopAtFailure([&] {
+        // A site without wind has no profile.
+        calc::checkLimits({{site.qb0, calc::kQb0Limit}});
         profile.vb0 = calc::basicVelocity0(site.qb0.value());
         const calc::SiteWind wind = calc::siteWind(*profile.vb0, calc::readFactors(site));
         std::vector<ProfileRow> rows;

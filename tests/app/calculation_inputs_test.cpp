@@ -15,8 +15,8 @@ TEST_F(CalculationTest, ProfileHeightAndTheResultsRow) {
         // Below zmin the profile is taken at zmin, the height column shows h.
         {{{"h_Edit", "6.0"}}, {"6", "1.17", "0.54", "0.43", "0.43", "0.5", "0.51"}},
         {{{"h_Edit", "10"}}, {"10", "1.17", "0.54", "0.43", "0.43", "0.5", "0.54"}},
-        // No upper limit; h/d = 20.8 keeps cpe,D at 0.8.
-        {{{"h_Edit", "250"}}, {"250", "3.76", "1.29", "0.43", "0.18", "1.62", "1.78"}},
+        // Up to 200 m, where the profile ends; h/d = 16.7 keeps cpe,D at 0.8.
+        {{{"h_Edit", "200"}}, {"200", "3.58", "1.24", "0.43", "0.19", "1.54", "1.69"}},
         // cdir and cseason enter qb squared: vb = 23.607.
         {{{"cdir_Edit", "0.9"}}, {"6", "1.17", "0.54", "0.35", "0.43", "0.41", "0.42"}},
         {{{"cseason_Edit", "0.9"}}, {"6", "1.17", "0.54", "0.35", "0.43", "0.41", "0.42"}},

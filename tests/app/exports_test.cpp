@@ -12,6 +12,7 @@
 
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace save_read_test {
@@ -320,6 +321,25 @@ INSTANTIATE_TEST_SUITE_P(Places, UnwritableExport, testing::ValuesIn(kUnwritable
                          [](const testing::TestParamInfo<UnwritablePlace>& info) {
                              return std::string(info.param.name);
                          });
+
+// A pipe where a file should be is refused by every export: neither waited
+// on nor replaced by a regular file.
+TEST_F(Exports, APipeInThePlaceOfTheFileIsRefusedAndKept) {
+    frameRun(kMaxPressures, 0);
+    profile.calculate();
+    const fs::path pipe = folder.path() / "out.xls";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const auto refused = [&](bool done) {
+        EXPECT_FALSE(done);
+        EXPECT_NE(lastError().find(pipe.string()), std::string::npos) << lastError();
+    };
+    refused(exportFrameTable({pipe.string()}));
+    refused(saveComparison({pipe.string()}));
+    refused(saveProfile({pipe.string()}));
+    EXPECT_EQ(lastError(), "„" + pipe.string() + "“ не е обикновен файл: записът е отказан");
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.xls"});
+}
 
 class ExportInAMissingFolder : public Exports,
                                public testing::WithParamInterface<UnwritablePlace> {};

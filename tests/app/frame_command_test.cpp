@@ -110,7 +110,9 @@ TEST_F(FrameCommand, RowsOfEachSchemeKind) {
     }
 }
 
-TEST_F(FrameCommand, ASpacingThatIsNoNumberWritesNothing) {
+// A spacing that is no number, or not above 0 (it would turn the loads'
+// signs), stops the command before it writes anything.
+TEST_F(FrameCommand, ASpacingThatIsNoPositiveNumberWritesNothing) {
     const struct {
         const char* edit5;
         const char* edit6;
@@ -121,6 +123,9 @@ TEST_F(FrameCommand, ASpacingThatIsNoNumberWritesNothing) {
         {"6", "4,5", "2", "'4,5' is not a valid floating point value"},
         {"6", "4", "", "'' is not a valid floating point value"},
         {"x", "y", "z", "'x' is not a valid floating point value"},
+        {"0", "4", "2", "Р-е м/у колони [D,E] a = 0: допустимо е a > 0 m"},
+        {"6", "-4", "x", "Р-е м/у колони [A,B,C] a = -4: допустимо е a > 0 m"},
+        {"6", "4", "-2", "Р-е м/у столици [F-J] a = -2: допустимо е a > 0 m"},
     };
     calculated(kMaxPressures);
     for (const auto& c : cases) {

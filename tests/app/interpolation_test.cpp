@@ -191,23 +191,6 @@ TEST_F(Interpolation, AutomaticFindsTheRowsAroundThePitch) {
          {"60", "0.7", "0.7", "0.7", "-0.2", "-0.3"},
          {"75", "0.8", "0.8", "0.8", "-0.2", "-0.3"},
          {"75", "0.8", "0.8", "0.8", "-0.2", "-0.3"}},
-        // Above it: extrapolated from the same two rows.
-        {3,
-         0,
-         0,
-         "80",
-         "Двускатен покрив θ=0°, cpe,10 - мин. стойности",
-         {"60", "0.7", "0.7", "0.7", "-0.2", "-0.3"},
-         {"75", "0.8", "0.8", "0.8", "-0.2", "-0.3"},
-         {"80", "0.83", "0.83", "0.83", "-0.2", "-0.3"}},
-        {3,
-         0,
-         0,
-         "1000",
-         "Двускатен покрив θ=0°, cpe,10 - мин. стойности",
-         {"60", "0.7", "0.7", "0.7", "-0.2", "-0.3"},
-         {"75", "0.8", "0.8", "0.8", "-0.2", "-0.3"},
-         {"1000", "6.97", "6.97", "6.97", "-0.2", "-0.3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("button " + std::to_string(c.button) + ", alpha " + c.alpha);
@@ -240,14 +223,70 @@ TEST_F(Interpolation, AnotherVariantChoiceReloadsAndReplacesAllThreeRows) {
     EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "0.3", "0.3", "0.24", "0", "0"}));
 }
 
-TEST_F(Interpolation, AutomaticBelowTheFirstAngleFindsNoBounds) {
-    form.roofPitch.setText("-50");
-    setRow(form.upperBoundRow, {"30", "1", "1", "1", "1", "1"});
-    EXPECT_FALSE(automatic());
-    EXPECT_EQ(lastError(), "'' is not a valid floating point value");
-    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"-50", "", "", "", "", ""}));
-    EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
-    EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
+// EN gives no coefficient outside its tables: a pitch beyond the first or
+// the last angle is refused with the table's range, the three rows empty.
+TEST_F(Interpolation, AutomaticRefusesAPitchOutsideTheTable) {
+    const struct {
+        int button;
+        int blockage;
+        const char* alpha;
+        const char* message;
+    } cases[] = {
+        {3, 0, "-50", "Таблицата е за α от -45° до 75°"},
+        {3, 0, "75.5", "Таблицата е за α от -45° до 75°"},
+        {4, 0, "100", "Таблицата е за α от -45° до 75°"},
+        {5, 0, "80", "Таблицата е за α от 5° до 75°"},
+        {7, 0, "1000", "Таблицата е за α от 5° до 75°"},
+        {8, 0, "1000", "Таблицата е за α от 0° до 30°"},
+        {8, 1, "-1", "Таблицата е за α от 0° до 30°"},
+        {9, 2, "-21", "Таблицата е за α от -20° до 30°"},
+        {9, 0, "31", "Таблицата е за α от -20° до 30°"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button) + ", alpha " + c.alpha);
+        ASSERT_TRUE(selectScheme(c.button)) << lastError();
+        form.blockageChoice.setIndex(c.blockage);
+        form.roofPitch.setText(c.alpha);
+        setRow(form.upperBoundRow, {"30", "1", "1", "1", "1", "1"});
+        EXPECT_FALSE(automatic());
+        EXPECT_EQ(lastError(), c.message);
+        EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
+        EXPECT_EQ(row(form.upperBoundRow), kEmptyRow);
+        EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
+        EXPECT_EQ(form.forceCoefficientField.text(), "");
+    }
+}
+
+// Table 7.4a, note 2: a pitched roof flatter than 5° takes the flat roof's
+// data, so the automatic interpolation sends the user to the flat roof of the
+// same wind direction. The canopies keep their own rows.
+TEST_F(Interpolation, AutomaticSendsAnAlmostFlatPitchedRoofToTheFlatRoof) {
+    const std::string flat0 =
+        "При |α| < 5° покривът се изчислява като плосък: изберете „Плосък покрив 0“";
+    const std::string flat90 =
+        "При |α| < 5° покривът се изчислява като плосък: изберете „Плосък покрив +90“";
+    const struct {
+        int button;
+        const char* alpha;
+        std::string message; // empty: interpolated
+    } cases[] = {
+        {3, "0", flat0},  {3, "4.99", flat0}, {3, "-4.5", flat0}, {3, "5", ""}, {3, "-5", ""},
+        {4, "2", flat90}, {5, "4", flat0},    {5, "-30", flat0},  {5, "5", ""}, {6, "0", flat90},
+        {7, "3", flat0},  {9, "0", ""},       {8, "2", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button) + ", alpha " + c.alpha);
+        ASSERT_TRUE(selectScheme(c.button)) << lastError();
+        form.roofPitch.setText(c.alpha);
+        if (c.message.empty()) {
+            EXPECT_TRUE(automatic()) << lastError();
+            EXPECT_EQ(form.roofCoefficientRow.cell(0, 0), c.alpha);
+            continue;
+        }
+        EXPECT_FALSE(automatic());
+        EXPECT_EQ(lastError(), c.message);
+        EXPECT_EQ(row(form.roofCoefficientRow), kEmptyRow);
+    }
 }
 
 TEST_F(Interpolation, AutomaticNeverReadsTheTablesLastRow) {
@@ -260,22 +299,15 @@ TEST_F(Interpolation, AutomaticNeverReadsTheTablesLastRow) {
                     {"30°", "30", "0", "0", "0", "0", "0"},
                     {"45°", "45", "0.5", "0.4", "0.3", "0", "0"},
                     {"60°", "60", "2", "2", "2", "2", "2"}});
-    const struct {
-        const char* alpha;
-        Texts result;
-    } cases[] = {
-        {"45", {"45", "0.5", "0.4", "0.3", "0", "0"}},
-        // From 30 and 45, not from 45 and 60.
-        {"50", {"50", "0.67", "0.53", "0.4", "0", "0"}},
-        {"70", {"70", "1.33", "1.07", "0.8", "0", "0"}},
-    };
-    for (const auto& c : cases) {
-        form.roofPitch.setText(c.alpha);
-        ASSERT_TRUE(automatic()) << lastError();
-        EXPECT_EQ(form.lowerBoundRow.cell(0, 0), "30") << c.alpha;
-        EXPECT_EQ(form.upperBoundRow.cell(0, 0), "45") << c.alpha;
-        EXPECT_EQ(row(form.roofCoefficientRow), c.result) << c.alpha;
-    }
+    form.roofPitch.setText("45");
+    ASSERT_TRUE(automatic()) << lastError();
+    EXPECT_EQ(form.lowerBoundRow.cell(0, 0), "30");
+    EXPECT_EQ(form.upperBoundRow.cell(0, 0), "45");
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"45", "0.5", "0.4", "0.3", "0", "0"}));
+    // The table ends at row 5 too: 50 is beyond it, although row 6 holds 60.
+    form.roofPitch.setText("50");
+    EXPECT_FALSE(automatic());
+    EXPECT_EQ(lastError(), "Таблицата е за α от 5° до 45°");
 }
 
 TEST_F(Interpolation, AutomaticNeedsATableOfFiveRows) {
@@ -291,8 +323,9 @@ TEST_F(Interpolation, AutomaticNeedsATableOfFiveRows) {
     EXPECT_EQ(row(form.lowerBoundRow), kEmptyRow);
 
     selectOwnTable({{"five rows"}, kHeadings, first, second, {"source"}});
+    form.roofPitch.setText("12");
     ASSERT_TRUE(automatic()) << lastError();
-    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "-0.35", "-0.35", "-0.35", "0", "0"}));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"12", "-0.65", "-0.65", "-0.65", "0", "0"}));
 }
 
 TEST_F(Interpolation, TableAnglesWithDecimalsStopOnlyTheAutomaticInterpolation) {
@@ -324,12 +357,14 @@ TEST_F(Interpolation, SameAngleBoundsAreADivisionError) {
                     {"15° a", "15", "-0.5", "-0.5", "-0.5", "0", "0"},
                     {"15° b", "15", "0.5", "0.5", "0.5", "0", "0"},
                     {"source"}});
-    form.roofPitch.setText("18");
+    // At the bounds' own angle the rise is 0 too: 0 / 0.
+    form.roofPitch.setText("15");
     EXPECT_FALSE(automatic());
-    EXPECT_EQ(lastError(), zarvo::kDivisionByZero);
+    EXPECT_EQ(lastError(), zarvo::kInvalidOperation);
     EXPECT_EQ(row(form.lowerBoundRow).front(), "15");
     EXPECT_EQ(row(form.upperBoundRow).front(), "15");
-    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "", "", "", "", ""}));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"15", "", "", "", "", ""}));
+    form.roofPitch.setText("18");
 
     const struct {
         const char* lower;

@@ -124,6 +124,65 @@ TEST_F(LoadedArea, TheAreaSetAfterTheChoiceIsTheOneTheInterpolationTakes) {
               (Texts{"18", "-1.25", "-1.04", "-0.28", "-0.4", "-1.06"}));
 }
 
+// The wall row and the roof table the program wrote follow the area in the
+// field whenever the interpolation or the calculation reads it, in whatever
+// order the area was typed and chosen; what the user typed stays.
+TEST_F(LoadedArea, TheProgramsOwnRowsFollowTheAreaWhateverTheOrderOfClicks) {
+    const Texts wallsAt4{"-1.28", "-0.92", "-0.5", "0.84", "-0.7"};
+    const Texts roofAt4{"18", "-1.25", "-1.04", "-0.28", "-0.4", "-1.06"};
+    const auto calculate = [&] {
+        ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
+        // E is recomputed by every run; A to D are what the test looks at.
+        form.wallCoefficients.setCell(4, 0, "-0.7");
+    };
+
+    // The area typed first, then "A =".
+    ASSERT_TRUE(chooseArea(kArea, "4")) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
+    calculate();
+    const Texts typedFirst = wallRow();
+    EXPECT_EQ(typedFirst, wallsAt4);
+    EXPECT_EQ(row(form.roofCoefficientRow), roofAt4);
+    const std::string zoneF = form.F0_Edit.text();
+
+    // "A =" first, the area typed afterwards.
+    ASSERT_TRUE(selectScheme(3)) << lastError();
+    ASSERT_TRUE(chooseArea(kArea, "10")) << lastError();
+    form.loadedAreaField.setText("4");
+    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
+    calculate();
+    EXPECT_EQ(wallRow(), typedFirst);
+    EXPECT_EQ(row(form.roofCoefficientRow), roofAt4);
+    EXPECT_EQ(form.F0_Edit.text(), zoneF);
+
+    // The area changed between two calculations: no new interpolation.
+    form.loadedAreaField.setText("25");
+    calculate();
+    EXPECT_EQ(wallRow(), (Texts{"-1.2", "-0.8", "-0.5", "0.73", "-0.7"}));
+    EXPECT_EQ(row(form.roofCoefficientRow),
+              (Texts{"18", "-0.82", "-0.74", "-0.28", "-0.4", "-0.9"}));
+
+    // A cell the user typed stays; the others follow.
+    form.wallCoefficients.setCell(0, 0, "-1.5");
+    form.roofCoefficientRow.setCell(1, 0, "-2");
+    form.loadedAreaField.setText("4");
+    calculate();
+    EXPECT_EQ(wallRow(), (Texts{"-1.5", "-0.92", "-0.5", "0.84", "-0.7"}));
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"18", "-2", "-0.74", "-0.28", "-0.4", "-0.9"}));
+}
+
+TEST_F(LoadedArea, TheFlatRoofRowPickedFollowsTheAreaTypedAfterIt) {
+    ASSERT_TRUE(selectScheme(1)) << lastError();
+    ASSERT_TRUE(chooseArea(kArea, "10")) << lastError();
+    currentTableRow("Остри ръбове, I=+0.2");
+    ASSERT_TRUE(click(&MainWindowModel::chooseFlatRoofRow)) << lastError();
+    ASSERT_EQ(row(form.roofCoefficientRow), (Texts{"", "-1.8", "-1.2", "-0.7", "0.2", "0"}));
+    form.loadedAreaField.setText("4");
+    ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
+    EXPECT_EQ(row(form.roofCoefficientRow), (Texts{"", "-2.08", "-1.52", "-0.9", "0.2", "0"}));
+    EXPECT_EQ(form.roofCoefficientTable.cell(0, 0), "Плосък покрив, cpe, A = 4 m²");
+}
+
 TEST_F(LoadedArea, AnAreaThatIsNoPositiveNumberIsRefusedAndChangesNothing) {
     struct Case {
         const char* area;

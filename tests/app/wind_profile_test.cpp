@@ -272,12 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
         UndefinedCase{"RowHeightEqualToZ0", "40", "10", "Floating point division by zero"}),
     [](const testing::TestParamInfo<UndefinedCase>& info) { return info.param.name; });
 
-TEST_F(WindProfileWindow, ANegativeQb0StopsBeforeVb0) {
-    profile.qb0Field.setText("-0.43");
-    EXPECT_FALSE(calculate());
-    EXPECT_EQ(lastError(), "Invalid floating point operation");
-    EXPECT_EQ(profile.vb0Field.text(), "26.1");
-    EXPECT_EQ(profile.profileTable.cell(1, 0), "");
+// A site without wind has no profile: qb,0 <= 0 is refused before vb,0.
+TEST_F(WindProfileWindow, AQb0NotAboveZeroIsRefusedBeforeVb0) {
+    for (const char* qb0 : {"-0.43", "0"}) {
+        profile.qb0Field.setText(qb0);
+        EXPECT_FALSE(calculate());
+        EXPECT_EQ(lastError(), "Базово налягане на вятъра qb,0 = " + std::string(qb0) +
+                                   ": допустимо е qb,0 > 0 kN/m²");
+        EXPECT_EQ(profile.vb0Field.text(), "26.1");
+        EXPECT_EQ(profile.profileTable.cell(1, 0), "");
+    }
 }
 
 } // namespace

@@ -89,46 +89,41 @@ const StopCase kStops[] = {
      [](BuildingInputs& in) { in.site.qb0 = Input::unreadable("abc"); }, RunError::Kind::Conversion,
      "'abc' is not a valid floating point value", [](const BuildingResult&) { return true; },
      [](const BuildingResult& r) { return !r.vb0; }},
-    // vb,0 fails before the height is read.
+    // Inputs out of their range are refused before anything is computed,
+    // in the order the run reads them, and before a later unreadable text.
     {"NegativeQbBeforeAnUnreadableHeight", SchemeId::Duopitch0,
      [](BuildingInputs& in) {
          in.site.qb0 = -0.43;
          in.h = Input::unreadable("");
      },
-     RunError::Kind::Math, "Invalid floating point operation",
+     RunError::Kind::Refused, "Базово налягане на вятъра qb,0 = -0.43: допустимо е qb,0 > 0 kN/m²",
      [](const BuildingResult&) { return true; }, [](const BuildingResult& r) { return !r.vb0; }},
-    // cpi is read before vb is computed.
-    {"UnreadableCpiBeforeAnOverflowingVb", SchemeId::Duopitch0,
+    // cdir above 1 (the only way vb could overflow) is refused before an
+    // unreadable cpi.
+    {"CdirAboveOneBeforeAnUnreadableCpi", SchemeId::Duopitch0,
      [](BuildingInputs& in) {
          in.site.qb0 = 1e300;
          in.site.cdir = 1e300;
          in.cpi = Input::unreadable("x");
      },
-     RunError::Kind::Conversion, "'x' is not a valid floating point value",
+     RunError::Kind::Refused, "Коефициент на посоката cdir = 1E300: допустимо е 0 < cdir ≤ 1",
+     [](const BuildingResult&) { return true; }, [](const BuildingResult& r) { return !r.vb0; }},
+    // An unreadable text before a refused one stops the run as it always
+    // did, where the text is read.
+    {"UnreadableHeightBeforeARefusedCdir", SchemeId::Duopitch0,
+     [](BuildingInputs& in) {
+         in.h = Input::unreadable("");
+         in.site.cdir = 2;
+     },
+     RunError::Kind::Conversion, "'' is not a valid floating point value",
      [](const BuildingResult& r) { return r.vb0.has_value(); },
      [](const BuildingResult& r) { return !r.sides; }},
-    {"OverflowingVb", SchemeId::Duopitch0,
-     [](BuildingInputs& in) {
-         in.site.qb0 = 1e300;
-         in.site.cdir = 1e300;
-     },
-     RunError::Kind::Math, "Floating point overflow",
-     [](const BuildingResult& r) { return r.vb0.has_value(); },
-     [](const BuildingResult& r) { return !r.sides; }},
-    // b - e/2 = 1.5e308 + 0.5e308 is beyond the double range; the walls
-    // are there, h/d is not.
-    {"MiddleZoneWidthOutOfRange", SchemeId::Duopitch0,
-     [](BuildingInputs& in) {
-         in.h = -0.5e308;
-         in.longSide = 1.5e308;
-     },
-     RunError::Kind::Math, "Floating point overflow",
-     [](const BuildingResult& r) { return r.walls.has_value(); },
-     [](const BuildingResult& r) { return !r.middleZoneWidth && !r.hd; }},
+    {"NegativeHeight", SchemeId::Duopitch0, [](BuildingInputs& in) { in.h = -0.5e308; },
+     RunError::Kind::Refused, "Височина h = -5E307: допустимо е 0 < h ≤ 200 m",
+     [](const BuildingResult&) { return true; }, [](const BuildingResult& r) { return !r.vb0; }},
     {"DepthZero", SchemeId::FlatRoof0, [](BuildingInputs& in) { in.shortSide = 0; },
-     RunError::Kind::Math, "Floating point division by zero",
-     [](const BuildingResult& r) { return r.middleZoneWidth.has_value(); },
-     [](const BuildingResult& r) { return !r.hd; }},
+     RunError::Kind::Refused, "Къса страна d = 0: допустимо е d > 0 m",
+     [](const BuildingResult&) { return true; }, [](const BuildingResult& r) { return !r.vb0; }},
     // All five wall cells are read, after h/d.
     {"WallCellE", SchemeId::Duopitch0,
      [](BuildingInputs& in) { in.walls[4] = Input::unreadable("x"); }, RunError::Kind::Conversion,
@@ -140,15 +135,11 @@ const StopCase kStops[] = {
      RunError::Kind::Math, "Floating point division by zero",
      [](const BuildingResult& r) { return r.peak.cr == 0.0; },
      [](const BuildingResult& r) { return !r.peak.Iv; }},
-    // qp = 11700: cpe,D and cpe,E are there before (cpe,D - cpi) * qp fails.
-    {"WindwardPressureOutOfRange", SchemeId::Duopitch0,
-     [](BuildingInputs& in) {
-         in.site.qb0 = 1e4;
-         in.cpi = -1e308;
-     },
-     RunError::Kind::Math, "Floating point overflow",
-     [](const BuildingResult& r) { return r.wallCoefficients.has_value(); },
-     [](const BuildingResult& r) { return !r.windwardPressure && !r.pressures; }},
+    // qb,0 = 1e308 in terrain 0 (ce 3): qp itself is beyond the double range.
+    {"PeakPressureOutOfRange", SchemeId::Duopitch0,
+     [](BuildingInputs& in) { in.site = {1e308, 0.156, 1, 1, 0.003, 1}; }, RunError::Kind::Math,
+     "Floating point overflow", [](const BuildingResult& r) { return r.peak.ce.has_value(); },
+     [](const BuildingResult& r) { return !r.peak.qp && !r.wallCoefficients; }},
 };
 
 class BuildingRunStops : public ::testing::TestWithParam<StopCase> {};
@@ -173,9 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildingRunStops, ::testing::ValuesIn(kStops),
 // not compute it and the run goes on.
 TEST(BuildingRun, AWidthTheSchemesPicturesDoNotShowIsNotComputed) {
     BuildingInputs in = startUpInputs();
-    in.h = -0.5e308;
     in.longSide = 12;
-    in.shortSide = 1.5e308;
+    in.shortSide = 30;
     const BuildingResult r = runBuilding(schemeOf(SchemeId::Duopitch90), in);
     EXPECT_FALSE(r.failure) << r.failure->message;
     EXPECT_FALSE(r.middleZoneWidth);
@@ -198,10 +188,10 @@ TEST(CanopyRun, WorkedExampleOfTheDuopitchCanopy) {
     }
 }
 
-// The coefficients are read before h/d: an unreadable cell wins over d = 0.
+// The coefficients are read after the plan and before h/d; a depth of 0 is
+// refused before either.
 TEST(CanopyRun, ReadsItsCellsBeforeHeightOverDepth) {
     CanopyInputs in{startUpInputs(), std::nullopt};
-    in.shortSide = 0;
     in.roof[2] = Input::unreadable("abc");
     const CanopyResult r = runCanopy(schemeOf(SchemeId::MonopitchCanopy), in);
     ASSERT_TRUE(r.failure);
@@ -209,11 +199,11 @@ TEST(CanopyRun, ReadsItsCellsBeforeHeightOverDepth) {
     EXPECT_TRUE(r.plan);
     EXPECT_FALSE(r.hd);
 
-    in.roof[2] = 1.1;
+    in.shortSide = 0;
     const CanopyResult depthZero = runCanopy(schemeOf(SchemeId::MonopitchCanopy), in);
     ASSERT_TRUE(depthZero.failure);
-    EXPECT_EQ(depthZero.failure->message, "Floating point division by zero");
-    EXPECT_FALSE(depthZero.hd);
+    EXPECT_EQ(depthZero.failure->message, "Къса страна d = 0: допустимо е d > 0 m");
+    EXPECT_FALSE(depthZero.plan);
 }
 
 TEST(RunError, IsRaisedAsTheErrorItCameFrom) {

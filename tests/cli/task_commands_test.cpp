@@ -153,12 +153,23 @@ TEST_F(TaskCommands, StoppedCalculationExitsWithTheProgramsMessage) {
         std::string message;
     };
     const std::vector<Case> cases{
-        // h/d with d = 0.
-        {{"calc", "--d", "0"}, "Floating point division by zero"},
+        // Inputs EN has no answer for are refused, naming the field.
+        {{"calc", "--d", "0"}, "Къса страна d = 0: допустимо е d > 0 m"},
+        {{"calc", "--h", "-5"}, "Височина h = -5: допустимо е 0 < h ≤ 200 m"},
+        {{"calc", "--cdir", "-1"}, "Коефициент на посоката cdir = -1: допустимо е 0 < cdir ≤ 1"},
+        {{"calc", "--cpi", "5"}, "Вътрешно налягане cpi = 5: допустимо е -2.5 ≤ cpi ≤ 1"},
+        {{"calc", "--spacing", "6,-4,2"}, "Р-е м/у колони [A,B,C] a = -4: допустимо е a > 0 m"},
         // The flat roof with no row picked, as the window's check says.
         {{"calc", "--roof", "flat"}, "Избери коефициенти cpe10 за покрив зони F,G,H,I"},
-        // Below the table's first pitch there is no lower bound row.
-        {{"calc", "--pitch", "-80"}, "is not a valid floating point value"},
+        // No coefficient outside the tables, none for an almost flat roof.
+        {{"calc", "--pitch", "-80"}, "Таблицата е за α от -45° до 75°"},
+        {{"calc", "--pitch", "100"}, "Таблицата е за α от -45° до 75°"},
+        {{"calc", "--roof", "monopitch-canopy", "--pitch", "1000"},
+         "Таблицата е за α от 0° до 30°"},
+        {{"calc", "--pitch", "0"},
+         "При |α| < 5° покривът се изчислява като плосък: изберете „Плосък покрив 0“"},
+        {{"calc", "--roof", "monopitch", "--wind", "90", "--pitch", "3"},
+         "При |α| < 5° покривът се изчислява като плосък: изберете „Плосък покрив +90“"},
         // The window's refusals of a loaded area and a blockage out of range.
         {{"calc", "--area", "0"}, "Натоварената площ A трябва да е по-голяма от 0 m²"},
         {{"calc", "--roof", "monopitch-canopy", "--blockage", "1.5"},
@@ -305,7 +316,7 @@ TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
     EXPECT_DOUBLE_EQ(std::stod(column(1, "load.D")), std::stod(column(1, "w.D")) * 6);
     EXPECT_EQ(column(3, "error"), "--wind: 0|90|180, not '45'");
     EXPECT_EQ(column(3, "peak.qp"), "");
-    EXPECT_EQ(column(4, "error"), "Floating point division by zero");
+    EXPECT_EQ(column(4, "error"), "Къса страна d = 0: допустимо е d > 0 m");
     EXPECT_EQ(column(5, "w.cpi"), "");
     EXPECT_EQ(column(5, "error"), "");
     EXPECT_EQ(rows[5].rfind("duopitch-canopy,,,,,,Двускатен навес,", 0), 0u);
@@ -335,7 +346,8 @@ TEST_F(TaskCommands, ProfileHasTheWindowsSeventySixRows) {
 
     const ProcessResult undefined = run({"profile", "--qb0", "-1"}, false);
     EXPECT_EQ(undefined.exitStatus, 1);
-    EXPECT_EQ(undefined.err, "zarvo-cli profile: Invalid floating point operation\n");
+    EXPECT_EQ(undefined.err, "zarvo-cli profile: Базово налягане на вятъра qb,0 = -1: допустимо е "
+                             "qb,0 > 0 kN/m²\n");
 }
 
 TEST_F(TaskCommands, TownsAndTerrainsAreTheBuiltInTables) {

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
 #include <vector>
 
 namespace zarvo::files::test {
@@ -183,6 +186,100 @@ TEST(AtomicFile, WriteFailingHalfWayLeavesTheOldFileAndNoTemporaryFile) {
     EXPECT_EQ(message, "Cannot write '" + file.string() + "': File too large");
     EXPECT_EQ(fileBytes(file), "old content");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"book.xls"});
+}
+
+// --- Pipes and devices: never replaced by a regular file
+
+// A named pipe, or (as root, which CI is) a character device node like
+// /dev/null made in the test's own folder; nothing when it cannot be made.
+struct SpecialFile {
+    const char* name;
+    mode_t type;
+};
+
+bool makeNode(const fs::path& path, const SpecialFile& kind) {
+    if (kind.type == S_IFIFO) {
+        return ::mkfifo(path.c_str(), 0644) == 0;
+    }
+    return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+}
+
+mode_t typeOf(const fs::path& path) {
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info.st_mode & S_IFMT;
+}
+
+// What a pipe receives: read on a thread of its own, since opening a pipe
+// for writing waits for its reader.
+class PipeReader {
+public:
+    explicit PipeReader(const fs::path& pipe)
+        : thread_([this, pipe] { text_ = fileBytes(pipe); }) {}
+    std::string text() {
+        thread_.join();
+        return text_;
+    }
+
+private:
+    std::string text_;
+    std::thread thread_;
+};
+
+class SpecialTarget : public testing::TestWithParam<SpecialFile> {
+protected:
+    void SetUp() override {
+        if (!makeNode(node_, GetParam())) {
+            GTEST_SKIP() << "a device node needs root";
+        }
+    }
+    TempFolder folder_;
+    fs::path node_ = folder_ / "out.csv";
+};
+
+TEST_P(SpecialTarget, TheAtomicWriteRefusesItAndLeavesTheNode) {
+    fs::create_symlink(node_, folder_ / "link.csv");
+    for (const fs::path& target : {node_, folder_ / "link.csv"}) {
+        EXPECT_EQ(messageOf(target, "x"),
+                  "Cannot write '" + target.string() + "': not a regular file");
+    }
+    EXPECT_EQ(typeOf(node_), GetParam().type);
+    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"link.csv", "out.csv"}));
+}
+
+TEST_P(SpecialTarget, TheCommandLinesWriteGoesThroughIt) {
+    fs::create_symlink(node_, folder_ / "link.csv");
+    for (const fs::path& target : {node_, folder_ / "link.csv"}) {
+        std::optional<PipeReader> reader;
+        if (GetParam().type == S_IFIFO) {
+            reader.emplace(node_);
+        }
+        writeOutputFile(target, bytesSpan("rows\n"));
+        if (reader) {
+            EXPECT_EQ(reader->text(), "rows\n");
+        }
+    }
+    EXPECT_EQ(typeOf(node_), GetParam().type);
+    EXPECT_EQ(typeOf(folder_ / "link.csv"), S_IFLNK);
+    EXPECT_EQ(folder_.entries(), (std::vector<std::string>{"link.csv", "out.csv"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, SpecialTarget,
+                         testing::Values(SpecialFile{"Fifo", S_IFIFO},
+                                         SpecialFile{"CharacterDevice", S_IFCHR}),
+                         [](const testing::TestParamInfo<SpecialFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(OutputFile, ARegularFileOrALinkToOneIsReplacedAtomically) {
+    TempFolder folder;
+    writeBytes(folder / "real.csv", "old");
+    fs::create_symlink(folder / "real.csv", folder / "link.csv");
+    writeOutputFile(folder / "link.csv", bytesSpan("new"));
+    EXPECT_EQ(typeOf(folder / "link.csv"), S_IFLNK);
+    EXPECT_EQ(fileBytes(folder / "real.csv"), "new");
+    writeOutputFile(folder / "made.csv", bytesSpan("made"));
+    EXPECT_EQ(fileBytes(folder / "made.csv"), "made");
 }
 
 } // namespace

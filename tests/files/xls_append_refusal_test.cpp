@@ -92,6 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::string(container.begin(), container.end());
                     },
                     "it holds no Excel workbook"},
+        // The sheet went into one of the two, the file was then read as that
+        // one instead of the one it showed before.
+        RefusalCase{
+            "TwoWorkbookStreams",
+            [] {
+                CompoundEntry root;
+                root.isStorage = true;
+                for (const char* fixture : {"writer-libreoffice.xls", "writer-gnumeric.xls"}) {
+                    root.children.push_back(
+                        CompoundEntry::stream("Workbook", workbookStreamOf(dataDir / fixture)));
+                }
+                const biff::Bytes container = writeCompoundFile(root);
+                return std::string(container.begin(), container.end());
+            },
+            "it is not an OLE2 compound file (the container of .xls workbooks)"},
         RefusalCase{"Encrypted",
                     [] {
                         return withWorkbookStream([](biff::Bytes& stream) {

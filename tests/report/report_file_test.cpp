@@ -104,13 +104,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"MissingCoefficientRow",
                             [](MainWindowModel& f) { f.roofCoefficientRow.clear(); }, Kind::Message,
                             zarvo::schemes::kChooseRoofFGHI},
-                    Failure{"ProfileAtZeroRoughness",
+                    // The run takes the profile at h; the profile below
+                    // zmin at trunc(0.5) = 0 m, where ln(z/z0) is undefined.
+                    Failure{"ProfileBelowOneMetre",
                             [](MainWindowModel& f) {
                                 f.reportProfileChoice.setChecked(true);
-                                f.z0Field.setText("0");
-                                f.zminField.setText("0");
+                                f.zminField.setText("0.5");
                             },
-                            Kind::Error, "Floating point division by zero"}),
+                            Kind::Error, "Invalid floating point operation"}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportTest, IsPdfA1bOnA4WithItsFontsEmbeddedAndNoPicture) {

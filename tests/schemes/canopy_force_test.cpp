@@ -47,13 +47,18 @@ TEST(CanopyForceCoefficient, AtTablePitchesAndBetweenThem) {
     }
 }
 
-TEST(CanopyForceCoefficient, APitchBelowTheTableHasNoBound) {
-    try {
-        interpolateForceCoefficient(shipped("canopy single cf"), -3, std::nullopt);
-        ADD_FAILURE() << "a pitch below the table gave a value";
-    } catch (const zarvo::ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
+// EN gives no cf outside its table: no extrapolation either way.
+TEST(CanopyForceCoefficient, APitchOutsideTheTableIsRefused) {
+    for (const double alpha : {-3.0, 30.5, 1000.0}) {
+        try {
+            interpolateForceCoefficient(shipped("canopy single cf"), alpha, std::nullopt);
+            ADD_FAILURE() << "a pitch outside the table gave a value: " << alpha;
+        } catch (const zarvo::UserError& e) {
+            EXPECT_STREQ(e.what(), "Таблицата е за α от 0° до 30°");
+        }
     }
+    EXPECT_DOUBLE_EQ(interpolateForceCoefficient(shipped("canopy single cf"), 30, std::nullopt),
+                     1.2);
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST(WindProfileRun, StopsAtTheFirstFailureWithVelocityOrNothing) {
         {"negative qb0 before kr",
          {-0.43, noNumber, 1, 1, 1, 10},
          -1,
-         "Invalid floating point operation",
+         "Базово налягане на вятъра qb,0 = -0.43: допустимо е qb,0 > 0 kN/m²",
          false},
         {"kr", {0.43, noNumber, 1, 1, 1, 10}, -1, "'x' is not a valid floating point value", true},
         {"zmin after z0",
