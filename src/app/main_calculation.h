@@ -8,6 +8,7 @@
 #include "calc/building_run.h"
 #include "calc/canopy_run.h"
 #include "calc/peak_pressure.h"
+#include "cases/case_service.h"
 #include "core/number_text.h"
 #include "schemes/scheme_catalogue.h"
 
@@ -81,12 +82,11 @@ std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme
 
 // --- Reading and writing
 
-// The inputs as the window holds them, of the roof coefficient row the
-// scheme's cells; a text that is no number becomes the conversion error the
-// run meets where it reads it.
-void readRunInputs(const MainWindowModel& form, const schemes::Scheme& scheme, calc::RunInputs& in);
-void readBuildingInputs(const MainWindowModel& form, const schemes::Scheme& scheme,
-                        calc::BuildingInputs& in);
+// The case the window holds for the scheme: its fields' texts with the rows
+// it shows (the roof coefficient row, the wall row, cf) as typed rows.
+cases::CaseInput windowCase(const MainWindowModel& form, const schemes::Scheme& scheme);
+// That case through the case service.
+cases::CaseResult runWindowCase(const MainWindowModel& form, const schemes::Scheme& scheme);
 
 // Writes a run's results in the order the run computes them, up to the
 // first one missing: the step where the run stopped.

@@ -90,14 +90,13 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
 } // namespace
 
 void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
-    if (form.roofCoefficientRow.cell(scheme.checkCell, 0).empty()) {
+    const cases::CaseResult c = runWindowCase(form, scheme);
+    if (c.missingRoofRow) {
         prompts.message(schemes::kMissingDataCaption, scheme.missingRowMessage,
                         MessageIcon::Exclamation);
         return;
     }
-    calc::BuildingInputs in;
-    readBuildingInputs(form, scheme, in);
-    const BuildingResult r = calc::runBuilding(scheme, in);
+    const BuildingResult& r = *c.building;
     const auto sizeOf = [&r](PictureSize size) { return buildingSize(r, size); };
     const SchemePage& page = schemePage(scheme.id);
 

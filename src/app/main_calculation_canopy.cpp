@@ -51,12 +51,8 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
     for (const MainField field : canopyFieldsEmptiedByItsRun(scheme)) {
         (form.*field).setText({});
     }
-    calc::CanopyInputs in;
-    readRunInputs(form, scheme, in);
-    if (!form.forceCoefficientField.text().empty()) {
-        in.cf = calc::readInput(form.forceCoefficientField.text());
-    }
-    const CanopyResult r = calc::runCanopy(scheme, in);
+    const cases::CaseResult c = runWindowCase(form, scheme);
+    const CanopyResult& r = *c.canopy;
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);

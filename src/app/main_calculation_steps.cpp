@@ -2,37 +2,72 @@
 // calculation core and writing its results into the fields and tables.
 #include "app/main_calculation.h"
 
-#include "app/site_inputs.h"
+#include "cases/case_service.h"
+
+#include <stdexcept>
+#include <string>
 
 namespace zarvo {
 
 namespace {
 
-calc::Input readCell(const Grid& grid, std::size_t col) {
-    return calc::readInput(grid.cell(col, 0));
+std::array<std::string, 6> roofRowTexts(const Grid& grid) {
+    std::array<std::string, 6> texts;
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        texts[c] = grid.cell(c, 0);
+    }
+    return texts;
 }
+
+std::array<std::string, 5> wallRowTexts(const Grid& grid) {
+    std::array<std::string, 5> texts;
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        texts[c] = grid.cell(c, 0);
+    }
+    return texts;
+}
+
+// The window's run reads no workbook: its rows are the ones it shows.
+class NoTables : public cases::TableSource {
+public:
+    const TextGrid& table(std::string_view name) override {
+        throw std::logic_error("the window's case reads no table: " + std::string(name));
+    }
+};
 
 } // namespace
 
-void readRunInputs(const MainWindowModel& form, const schemes::Scheme& scheme,
-                   calc::RunInputs& in) {
-    in.site = readSite(form);
-    in.h = calc::readInput(form.hField.text());
-    in.longSide = calc::readInput(form.bField.text());
-    in.shortSide = calc::readInput(form.dField.text());
-    for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        in.roof[i] = readCell(form.roofCoefficientRow, i + 1);
-    }
+cases::CaseInput windowCase(const MainWindowModel& form, const schemes::Scheme& scheme) {
+    cases::CaseInput in;
+    in.roof = scheme.roofName;
+    in.wind = scheme.windAngle;
+    in.qb0 = form.qb0Field.text();
+    in.kr = form.krField.text();
+    in.z0 = form.z0Field.text();
+    in.zmin = form.zminField.text();
+    in.cdir = form.cdirField.text();
+    in.cseason = form.cseasonField.text();
+    in.h = form.hField.text();
+    in.d = form.dField.text();
+    in.b = form.bField.text();
+    in.pitch = form.roofPitch.text();
+    in.areaItem = form.cpeChoice.index();
+    in.loadedArea = form.loadedAreaField.text();
+    in.blockageItem = form.blockageChoice.index();
+    in.blockage = form.blockageField.text();
+    in.coefficients =
+        cases::TypedRows{roofRowTexts(form.roofCoefficientRow), wallRowTexts(form.wallCoefficients),
+                         form.forceCoefficientField.text()};
+    in.cpi = form.cpiField.text();
+    in.spacingDE = form.spacingDE.text();
+    in.spacingABC = form.spacingABC.text();
+    in.spacingFJ = form.spacingFJ.text();
+    return in;
 }
 
-void readBuildingInputs(const MainWindowModel& form, const schemes::Scheme& scheme,
-                        calc::BuildingInputs& in) {
-    readRunInputs(form, scheme, in);
-    in.cpi = calc::readInput(form.cpiField.text());
-    in.loadedArea = form.loadedArea();
-    for (std::size_t i = 0; i < in.walls.size(); ++i) {
-        in.walls[i] = readCell(form.wallCoefficients, i);
-    }
+cases::CaseResult runWindowCase(const MainWindowModel& form, const schemes::Scheme& scheme) {
+    NoTables tables;
+    return cases::runCase(windowCase(form, scheme), tables);
 }
 
 void ResultWriter::peakPressure(const calc::PeakPressure& peak) {

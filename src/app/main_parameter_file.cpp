@@ -6,6 +6,7 @@
 
 #include "app/file_texts.h"
 #include "app/grid_export.h"
+#include "app/parameter_texts.h"
 #include "core/text_grid.h"
 #include "core/utf8_path.h"
 #include "files/xls_reader.h"
@@ -75,9 +76,7 @@ void setParameterText(MainWindowModel& form, const CoefficientParameter& p,
         return;
     }
     RadioGroup& choice = form.*p.choice;
-    const std::vector<std::string>& items = choice.items();
-    const auto item = std::find(items.begin(), items.end(), text);
-    choice.setIndex(item == items.end() ? 0 : static_cast<int>(item - items.begin()));
+    choice.setIndex(itemNamed(choice.items(), text));
 }
 
 // The rows after the twelve go into the file once one of them differs from
@@ -140,9 +139,10 @@ void MainWindowModel::readParameters() {
     }
     // A file that cannot be read throws here, before any field changes.
     parameterStagingGrid.assign(files::readFirstSheet(pathFromUtf8(*file)));
+    const ParameterTexts texts = parameterTexts(parameterStagingGrid.texts());
 
     for (std::size_t r = 0; r < kParameterRows; ++r) {
-        const std::string& text = parameterStagingGrid.cell(kValueColumn, r);
+        const std::string& text = texts.rows[r];
         if (r == kCategoryRow) {
             // Only the text: the terrain category's z0, kr and zmin are not
             // written, so zmin keeps its value.
@@ -156,13 +156,9 @@ void MainWindowModel::readParameters() {
     const int choiceBefore = cpeChoice.index();
     const std::string areaBefore = loadedAreaField.text();
     for (std::size_t i = 0; i < kCoefficientParameters.size(); ++i) {
-        const std::size_t r = kParameterRows + i;
-        const bool present =
-            r < parameterStagingGrid.rows() &&
-            parameterStagingGrid.cell(kKeyColumn, r) == file_texts::kCoefficientParameterKeys[i];
-        setParameterText(*this, kCoefficientParameters[i],
-                         present ? parameterStagingGrid.cell(kValueColumn, r)
-                                 : startUpText(*this, kCoefficientParameters[i]));
+        setParameterText(
+            *this, kCoefficientParameters[i],
+            texts.coefficientRows[i].value_or(startUpText(*this, kCoefficientParameters[i])));
     }
     // A building's table and wall row follow the loaded area read.
     if (cpeChoice.index() != choiceBefore || loadedAreaField.text() != areaBefore) {

@@ -25,7 +25,11 @@ constexpr std::string_view kNoTown = ".......";
 std::string today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char text[16];
     std::strftime(text, sizeof text, "%d.%m.%Y", &local);
     return text;

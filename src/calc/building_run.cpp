@@ -44,8 +44,14 @@ void buildingSteps(const schemes::Scheme& scheme, const BuildingInputs& in, Buil
     const double qp = *r.peak.qp;
 
     const Ext ratio = heightDepthRatio(h, sides.d);
-    r.wallCoefficients =
-        WallCoefficients{windwardWallCoef(ratio, in.loadedArea.value()), leewardWallCoef(ratio)};
+    r.heightDepthRatio = toDouble(ratio);
+    WallCoefficients walls{windwardWallCoef(ratio, in.loadedArea.value()), leewardWallCoef(ratio)};
+    if (in.correlation) {
+        const double f = correlationFactor(ratio);
+        r.correlationFactor = f;
+        walls = {correlatedCoef(f, walls.windward), correlatedCoef(f, walls.leeward)};
+    }
+    r.wallCoefficients = walls;
     r.windwardPressure = netPressure(r.wallCoefficients->windward, cpi, qp);
 
     ZonePressures w;

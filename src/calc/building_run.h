@@ -26,6 +26,9 @@ struct BuildingInputs : RunInputs {
     // The loaded area the coefficients are for [m²]: 10 for cpe,10, 1 for
     // cpe,1; it decides the windward wall's cpe.
     Input loadedArea{schemes::kStandardLoadedArea};
+    // EN 7.2.2(3): the lack of correlation between the windward and the
+    // leeward wall; walls D and E then take f · cpe.
+    bool correlation = false;
 };
 
 // e = min(b, 2h) and the parts of it the roof pictures show, none rounded.
@@ -56,6 +59,9 @@ struct BuildingResult {
     std::optional<double> hd; // h/d rounded for display
     PeakPressure peak;
     std::optional<WallCoefficients> wallCoefficients;
+    // With the lack of correlation: f, and h/d unrounded, which it follows.
+    std::optional<double> correlationFactor;
+    std::optional<double> heightDepthRatio;
     std::optional<double> windwardPressure; // zone D, before the others
     // Zones A to E and the scheme's roof zones from F; the others are 0.
     std::optional<ZonePressures> pressures;

@@ -81,4 +81,18 @@ double leewardWallCoef(Ext r) {
     return -0.7;
 }
 
+double correlationFactor(Ext r) {
+    if (r <= 1) {
+        return 0.85;
+    }
+    if (r >= 5) {
+        return 1.0;
+    }
+    return roundTo(0.85 + divide((r - 1) * 0.15, 4), 3);
+}
+
+double correlatedCoef(double f, double cpe) {
+    return roundTo(static_cast<Ext>(f) * cpe, 2);
+}
+
 } // namespace zarvo::calc

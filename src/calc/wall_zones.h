@@ -65,4 +65,12 @@ std::array<std::string, kWallCoefCount> defaultWallRow(double area);
 // beyond.
 double leewardWallCoef(Ext r);
 
+// EN 7.2.2(3), the lack of correlation between the windward and the
+// leeward wall: f = 0.85 up to h/d = 1, 1 from h/d = 5, a straight line
+// between; rounded to 3 decimals.
+double correlationFactor(Ext r);
+
+// f · cpe, rounded to 2 decimals as the wall coefficients are.
+double correlatedCoef(double f, double cpe);
+
 } // namespace zarvo::calc

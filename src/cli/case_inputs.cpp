@@ -4,6 +4,7 @@
 #include "app/file_texts.h"
 #include "app/ini_settings.h"
 #include "app/main_window_model.h"
+#include "app/parameter_texts.h"
 #include "app/scripted_prompts.h"
 #include "cli/options.h"
 #include "core/errors.h"
@@ -169,12 +170,30 @@ void applyCpi(CaseInputs& in, const std::string& value) {
 
 } // namespace
 
+namespace {
+
+// A main window that is never shown, for its start-up texts and items.
+const MainWindowModel& startUpWindow() {
+    static ScriptedPrompts prompts;
+    static EmptySettings settings;
+    static DataFolder folder(settings, {});
+    static const MainWindowModel window(prompts, folder);
+    return window;
+}
+
+const std::vector<std::string>& loadedAreaItems() {
+    return startUpWindow().cpeChoice.items();
+}
+
+const std::vector<std::string>& blockageItems() {
+    return startUpWindow().blockageChoice.items();
+}
+
+} // namespace
+
 CaseInputs startupInputs() {
-    // The window's own start-up texts, from a main window that is never shown.
-    ScriptedPrompts prompts;
-    EmptySettings settings;
-    DataFolder folder(settings, {});
-    const MainWindowModel window(prompts, folder);
+    // The window's own start-up texts.
+    const MainWindowModel& window = startUpWindow();
     CaseInputs in;
     in.roof = "duopitch";
     in.wind = 0;
@@ -311,14 +330,25 @@ void readParameterFile(CaseInputs& in, const std::filesystem::path& file) {
     } catch (const UserError& e) {
         refuse("params", "a parameter file saved by the program: " + std::string(e.what()));
     }
-    // Column B by row position, as the window reads it; the terrain category
-    // is its text only, so zmin keeps its value.
+    // As the window reads it: column B by row position, the terrain category
+    // its text only (so zmin keeps its value), the rows after the twelve by
+    // their keys with the start-up texts where the file lacks them.
+    const ParameterTexts texts = parameterTexts(sheet);
     std::array<std::string*, file_texts::kParameterKeys.size()> fields{
         &in.qb0,  &in.terrain, &in.vb0, &in.z0, &in.cseason, &in.kr,
         &in.cdir, &in.h,       &in.d,   &in.b,  &in.town,    &in.pitch};
     for (std::size_t r = 0; r < fields.size(); ++r) {
-        *fields[r] = sheet.cell(1, r);
+        *fields[r] = texts.rows[r];
     }
+    const CaseInputs startUp = startupInputs();
+    const auto& [area, areaText, blockage, blockageText, cf] = texts.coefficientRows;
+    in.areaItem = area ? itemNamed(loadedAreaItems(), *area) : startUp.areaItem;
+    in.loadedArea = areaText.value_or(startUp.loadedArea);
+    in.blockage = blockage ? itemNamed(blockageItems(), *blockage) : startUp.blockage;
+    in.blockagePhi = blockageText.value_or(startUp.blockagePhi);
+    // cf is read as the window reads it, and replaced as the window's
+    // automatic interpolation replaces it.
+    static_cast<void>(cf);
 }
 
 } // namespace zarvo::cli

@@ -4,11 +4,16 @@
 // coefficient, and the frame command's line loads.
 #pragma once
 
+#include "cases/case_input.h"
 #include "cli/case_inputs.h"
 #include "cli/case_result.h"
 #include "cli/coefficient_tables.h"
 
 namespace zarvo::cli {
+
+// The case of one internal pressure coefficient as the window would hold
+// it after "I.Автоматична интерполация" (or a flat roof's picked row).
+cases::CaseInput caseInputOf(const CaseInputs& in, const std::string& cpi);
 
 // Throws UsageError for a roof form and wind direction without a scheme; a
 // calculation that stops comes back as the result's failure.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data_folder.h"
+#include "cases/table_source.h"
 #include "core/text_grid.h"
 
 #include <filesystem>
@@ -14,7 +15,7 @@
 
 namespace zarvo::cli {
 
-class CoefficientTables {
+class CoefficientTables : public cases::TableSource {
 public:
     // The shipped folder, or the one the setting "ZarvoPath" names, as a
     // scheme's selection in the window takes it.
@@ -22,7 +23,7 @@ public:
 
     // The first sheet of a workbook by its bare name; UserError with the
     // program's message when it cannot be read (every time it is asked for).
-    const TextGrid& table(std::string_view name);
+    const TextGrid& table(std::string_view name) override;
 
     const std::filesystem::path& folder() const { return folder_.current(); }
 

@@ -4,6 +4,7 @@
 #include "cli/case_command_line.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
+#include "cli/cases_command.h"
 #include "cli/options.h"
 #include "cli/site_commands.h"
 #include "cli/table_output.h"
@@ -56,9 +57,10 @@ struct NamedCommand {
     Command run;
 };
 
-const std::array<NamedCommand, 5>& commands() {
-    static const std::array<NamedCommand, 5> table{{
+const std::array<NamedCommand, 6>& commands() {
+    static const std::array<NamedCommand, 6> table{{
         {"calc", runCalc},
+        {"cases", runLoadCases},
         {"batch", runBatch},
         {"profile", runProfile},
         {"towns", runTowns},

@@ -74,6 +74,43 @@ standard error); 2 a bad option (one line naming it and what it takes).
 Example: zarvo-cli calc --roof duopitch --pitch 10 --b 24 --h 7 --format json
 )";
 
+const std::string_view kCasesHelp = R"(Usage: zarvo-cli cases [OPTION VALUE]...
+
+Every load case EN 1991-1-4 asks for one building or canopy, each computed
+as calc computes one case, and the envelope per zone:
+  flat roof         wind 0 and 90, zone I at +0.2 and -0.2 (Table 7.2), each
+                    with cpi +0.2 and -0.3: 8 cases
+  duopitch roof     wind 0 with F, G, H from the "Min" or the "Max" table and
+                    I, J from either (Table 7.4a, note 1), wind 90 (Table
+                    7.4b), each with both cpi: 10 cases
+  monopitch roof    wind 0 "Min" and "Max" (Table 7.3a, note 1), 180 and 90,
+                    each with both cpi: 8 cases
+  canopy            the downward ("max") row and the upward ("min") row at
+                    the blockage; "max" blockage gives the rows of phi 0 and
+                    1: 2 or 3 cases, each with cf and cf*qp
+Cases whose coefficients are equal in every zone are given once, under the
+first name. The envelope gives per zone the largest and the smallest w over
+every case, with the first case that gives it.
+
+Options: those of calc (see zarvo-cli calc --help) except --wind, --variant
+and --cpi, which the set decides; --eaves also takes an eaves type alone
+(sharp, parapets-0.05, curved-0.10, mansard-45, ...), either row of a pair
+giving both signs of zone I.
+  --correlation      walls D and E take f * cpe, the lack of correlation of
+                     EN 7.2.2(3): f = 0.85 for h/d <= 1, 1 for h/d >= 5, linear
+                     between; the envelope is given without it
+  --format F         text|json|csv (text). CSV has one row per case and zone:
+                     case,wind,variant,cpi,zone,cpe,w,load (and f with
+                     --correlation); a canopy adds a row of zone cf with cf in
+                     the cpe column and cf*qp in the w column.
+  --data DIR         the coefficient workbooks' folder
+  --help             this text
+  --version          the program and its version
+
+Exit status: 0 done, 1 a case stopped (its message on standard error), 2 a
+bad option.
+)";
+
 const std::string_view kBatchHelp = R"(Usage: zarvo-cli batch FILE.csv|- [-o OUT.csv|-] [--data DIR]
 
 One calculation for each row of FILE.csv (-: standard input), as

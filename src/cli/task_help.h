@@ -6,6 +6,7 @@
 namespace zarvo::cli {
 
 extern const std::string_view kCalcHelp;
+extern const std::string_view kCasesHelp;
 extern const std::string_view kBatchHelp;
 extern const std::string_view kProfileHelp;
 extern const std::string_view kTownsHelp;

@@ -15,6 +15,25 @@ const Scheme& schemeOf(SchemeId id) {
     throw std::out_of_range("no scheme " + std::to_string(schemeIndexOf(id)));
 }
 
+const Scheme* schemeFor(std::string_view roofName, int windAngle) {
+    for (const Scheme& scheme : SchemeCatalogue) {
+        if (scheme.roofName == roofName && scheme.windAngle == windAngle) {
+            return &scheme;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string_view> roofNames() {
+    std::vector<std::string_view> names;
+    for (const Scheme& scheme : SchemeCatalogue) {
+        if (std::find(names.begin(), names.end(), scheme.roofName) == names.end()) {
+            names.push_back(scheme.roofName);
+        }
+    }
+    return names;
+}
+
 const Scheme& schemeOfButton(int button) {
     if (button < 1 || button > static_cast<int>(SchemeCatalogue.size())) {
         throw std::out_of_range("no scheme button " + std::to_string(button));

@@ -36,6 +36,12 @@ enum class SchemeKind { Building, Canopy };
 struct Scheme {
     SchemeId id;
 
+    // The roof form as the command line names it, and the wind's angle to
+    // the plan (0, 90 or 180 degrees): one building is run for each of its
+    // form's directions.
+    std::string_view roofName;
+    int windAngle;
+
     // The toolbar button (the N-th scheme is the N-th button; its name is
     // in the main window's name table).
     std::string_view caption; // the button's caption
@@ -82,6 +88,8 @@ inline constexpr std::array<std::string_view, 5> kDefaultWallRow{"-1.2", "-0.8",
 
 inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
     {.id = SchemeId::FlatRoof0,
+     .roofName = "flat",
+     .windAngle = 0,
      .caption = "Плосък покрив 0",
      .picture = "toolbar/scheme-flat-0",
      .roofPage = "1-W0",
@@ -101,6 +109,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = true,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::FlatRoof90,
+     .roofName = "flat",
+     .windAngle = 90,
      .caption = "Плосък покрив +90",
      .picture = "toolbar/scheme-flat-90",
      .roofPage = "2-W90",
@@ -119,6 +129,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = false,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::Duopitch0,
+     .roofName = "duopitch",
+     .windAngle = 0,
      .caption = "Двускатен покрив 0",
      .picture = "toolbar/scheme-duopitch-0",
      .roofPage = "3-W0",
@@ -138,6 +150,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = true,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::Duopitch90,
+     .roofName = "duopitch",
+     .windAngle = 90,
      .caption = "Двускатен покрив +90",
      .picture = "toolbar/scheme-duopitch-90",
      .roofPage = "4-W90",
@@ -156,6 +170,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = false,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::Monopitch0,
+     .roofName = "monopitch",
+     .windAngle = 0,
      .caption = "Едноскатен покрив 0",
      .picture = "toolbar/scheme-monopitch-0",
      .roofPage = "5-W0",
@@ -176,6 +192,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
     // The +90 button comes before the +180 one, their ids the other way
     // round.
     {.id = SchemeId::Monopitch90,
+     .roofName = "monopitch",
+     .windAngle = 90,
      .caption = "Едноскатен покрив +90",
      .picture = "toolbar/scheme-monopitch-90",
      .roofPage = "7-W90",
@@ -195,6 +213,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .frameRows = kBuildingFrameRows},
     // The plan is not turned for wind on the low eaves.
     {.id = SchemeId::Monopitch180,
+     .roofName = "monopitch",
+     .windAngle = 180,
      .caption = "Едноскатен покрив +180",
      .picture = "toolbar/scheme-monopitch-180",
      .roofPage = "6-W180",
@@ -213,6 +233,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = true,
      .frameRows = kBuildingFrameRows},
     {.id = SchemeId::MonopitchCanopy,
+     .roofName = "monopitch-canopy",
+     .windAngle = 0,
      .caption = "Едноскатен навес",
      .picture = "toolbar/scheme-canopy-monopitch",
      .roofPage = "8-NAVES",
@@ -231,6 +253,8 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .middleZoneWidth = false,
      .frameRows = kMonopitchCanopyFrameRows},
     {.id = SchemeId::DuopitchCanopy,
+     .roofName = "duopitch-canopy",
+     .windAngle = 0,
      .caption = "Двускатен навес",
      .picture = "toolbar/scheme-canopy-duopitch",
      .roofPage = "9-NavesD",
@@ -251,6 +275,13 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
 }};
 
 const Scheme& schemeOf(SchemeId id);
+
+// The scheme of a roof form at a wind angle; none when the form has no
+// scheme for that angle or no form has that name.
+const Scheme* schemeFor(std::string_view roofName, int windAngle);
+
+// The roof forms in catalogue order, each once.
+std::vector<std::string_view> roofNames();
 
 // The scheme of toolbar button 1 to 9 (std::out_of_range otherwise).
 const Scheme& schemeOfButton(int button);

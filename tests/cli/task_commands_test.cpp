@@ -330,6 +330,38 @@ TEST_F(TaskCommands, BatchRefusesAHeaderThatNamesNoOption) {
     EXPECT_EQ(result.out, "");
 }
 
+TEST_F(TaskCommands, CasesGivesEveryLoadCaseAndTheEnvelope) {
+    // A flat roof by its eaves type alone: both signs of zone I.
+    const ProcessResult csv =
+        run({"cases", "--roof", "flat", "--eaves", "sharp", "--format", "csv"});
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    const std::vector<std::string> rows = lines(csv.out);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], "case,wind,variant,cpi,zone,cpe,w,load");
+    // Eight cases of the zones A to I.
+    EXPECT_EQ(rows.size(), 1u + 8 * 9);
+    EXPECT_EQ(fields(rows[1]), (std::vector<std::string>{"θ = 0°, I = +0.2, cpi = +0.2", "0", "I+",
+                                                         "0.2", "A", "-1.2", "-0.7", "-2.8"}));
+
+    const JsonValue json = parsed(
+        run({"cases", "--h", "7", "--d", "6", "--b", "12", "--correlation", "--format", "json"}));
+    ASSERT_EQ(json["cases"].array().size(), 10u);
+    EXPECT_EQ(json["cases"][2]["variant"].string(), "min/max");
+    EXPECT_EQ(json["correlation"]["0"]["f"].number(), 0.856);
+    EXPECT_EQ(json["envelope"]["D"]["maxCase"].string(), "θ = 0°, F/G/H мин, I/J мин, cpi = -0.3");
+
+    const ProcessResult canopy =
+        run({"cases", "--roof", "duopitch-canopy", "--pitch", "10", "--format", "csv"});
+    ASSERT_EQ(canopy.exitStatus, 0) << canopy.err;
+    EXPECT_NE(canopy.out.find("\"cp,net мин, φ = 1\",0,min,,cf,"), std::string::npos) << canopy.out;
+
+    const ProcessResult refused = run({"cases", "--pitch", "3"});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.err, "zarvo-cli cases: При |α| < 5° покривът се изчислява като плосък: "
+                           "изберете „Плосък покрив 0“\n");
+    EXPECT_EQ(run({"cases", "--wind", "90"}).exitStatus, 2);
+}
+
 TEST_F(TaskCommands, ProfileHasTheWindowsSeventySixRows) {
     const ProcessResult csv = run({"profile", "--terrain", "II", "--format", "csv"}, false);
     ASSERT_EQ(csv.exitStatus, 0) << csv.err;

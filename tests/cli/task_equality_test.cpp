@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -242,6 +243,88 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
     // The random cases cover both outcomes: most run through, some stop.
     EXPECT_GT(compared, 300);
     EXPECT_GT(stopped, 10);
+}
+
+// One parameter file, saved by the window with the loaded area, the
+// blockage and φ set, read by the window ("Четене на параметри", then the
+// automatic interpolation and the calculation) and by calc --params: every
+// coefficient and pressure the same.
+TEST_F(TaskEqualityTest, AParameterFileGivesTheWindowsTextsWithEveryRowItHolds) {
+    const struct {
+        int button;
+        int areaItem;
+        const char* area;
+        int blockageItem;
+        const char* phi;
+        const char* pitch;
+    } cases[] = {
+        {3, 2, "4", 0, "0.5", "18"},  // duopitch, A = 4 m²
+        {5, 1, "10", 0, "0.5", "22"}, // monopitch, cpe,1
+        {8, 0, "10", 3, "0.3", "18"}, // monopitch canopy, φ = 0.3
+        {9, 0, "10", 2, "0.5", "12"}, // duopitch canopy, φ = 1
+    };
+    const std::filesystem::path file =
+        std::filesystem::path(testing::TempDir()) / "zarvo-params-equality.xls";
+    for (const auto& c : cases) {
+        SCOPED_TRACE("button " + std::to_string(c.button));
+        std::filesystem::remove(file);
+        {
+            WindowRun writer;
+            MainWindowModel& f = writer.form;
+            f.start();
+            ASSERT_TRUE(runHandler(writer.prompts, [&] { (f.*kSchemeButtons[c.button - 1])(); }));
+            f.cpeChoice.setIndex(c.areaItem);
+            f.loadedAreaField.setText(c.area);
+            f.blockageChoice.setIndex(c.blockageItem);
+            f.blockageField.setText(c.phi);
+            f.roofPitch.setText(c.pitch);
+            f.hField.setText("8");
+            writer.prompts.queueAnswer(file.string());
+            ASSERT_TRUE(runHandler(writer.prompts, [&] { f.saveParameters(); }));
+        }
+
+        WindowRun w;
+        MainWindowModel& f = w.form;
+        f.start();
+        ASSERT_TRUE(runHandler(w.prompts, [&] { (f.*kSchemeButtons[c.button - 1])(); }));
+        w.prompts.queueAnswer(file.string());
+        ASSERT_TRUE(runHandler(w.prompts, [&] { f.readParameters(); })) << w.lastMessage();
+        ASSERT_TRUE(runHandler(w.prompts, [&] { f.interpolateAutomatically(); }))
+            << w.lastMessage();
+
+        CaseInputs in = startupInputs();
+        applyCaseOption(in, "roof", std::string(schemes::schemeOfButton(c.button).roofName));
+        applyCaseOption(in, "params", file.string());
+        const CaseResult result = runCase(in, tables_);
+        ASSERT_FALSE(result.failure) << *result.failure;
+
+        const schemes::Scheme& scheme = schemes::schemeOfButton(c.button);
+        const bool building = scheme.kind == schemes::SchemeKind::Building;
+        for (std::size_t k = 0; k < (building ? in.cpis.size() : 1); ++k) {
+            f.cpiField.setText(in.cpis[k]);
+            ASSERT_TRUE(runHandler(w.prompts, [&] { f.calculate(); })) << w.lastMessage();
+            for (const NamedText& zone : result.cpis[k].w) {
+                const std::size_t row = static_cast<std::size_t>(zone.name[0] - 'A') + 1;
+                EXPECT_EQ(zone.text, f.frameTable.cell(1, row)) << "w." << zone.name;
+            }
+        }
+        const std::size_t first = building ? 5 : 0;
+        for (std::size_t i = 0; i < scheme.roofZones; ++i) {
+            EXPECT_EQ(textOf(result.cpe, std::string(1, static_cast<char>('A' + first + i))),
+                      f.roofCoefficientRow.cell(i + 1, 0));
+        }
+        if (building) {
+            for (std::size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(textOf(result.cpe, std::string(1, static_cast<char>('A' + i))),
+                          f.wallCoefficients.cell(i, 0));
+            }
+            EXPECT_EQ(textOf(result.cpe, "area"), c.areaItem == 1 ? "1" : c.area);
+        } else {
+            EXPECT_EQ(textOf(result.force, "cf"), f.forceCoefficientField.text());
+            EXPECT_EQ(textOf(result.force, "cf*qp"), f.forcePressureField.text());
+        }
+    }
+    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -1,0 +1,267 @@
+#include "cases/case_service.h"
+
+#include "calc/wall_zones.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/numbers.h"
+#include "frame/frame_loads.h"
+#include "schemes/canopy_force.h"
+#include "schemes/coefficient_rows.h"
+#include "schemes/pitch_limits.h"
+#include "schemes/roof_interpolation.h"
+#include "schemes/table_choice.h"
+
+#include <type_traits>
+
+namespace zarvo::cases {
+
+namespace {
+
+using schemes::Scheme;
+
+constexpr std::size_t kRowCells = schemes::kCoefficientCount + 1;
+// The cells of I and J in the roof coefficient row.
+constexpr std::size_t kFirstIJCell = 4;
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+// The loaded area and the blockage the choices stand for, as the main
+// window reads them.
+calc::Input loadedArea(const CaseInput& in) {
+    if (const auto area = schemes::itemLoadedArea(in.areaItem)) {
+        return *area;
+    }
+    return calc::readInput(in.loadedArea);
+}
+
+std::optional<double> blockage(const CaseInput& in) {
+    if (in.blockageItem == schemes::kBlockageFieldItem) {
+        return parseNumber(in.blockage);
+    }
+    return schemes::itemBlockage(in.blockageItem);
+}
+
+// A coefficient table: a shipped workbook as it stands, or one made from two.
+struct ChosenTable {
+    const TextGrid* shipped = nullptr;
+    TextGrid made;
+    std::string name;
+    const TextGrid& grid() const { return shipped != nullptr ? *shipped : made; }
+};
+
+ChosenTable tableOf(const CaseInput& in, const schemes::TableChoice& choice, TableSource& tables) {
+    ChosenTable chosen;
+    if (choice.blend == schemes::TableChoice::Blend::None) {
+        chosen.name = choice.file;
+        chosen.shipped = &tables.table(choice.file);
+        return chosen;
+    }
+    // The area or φ is read first, as the window reads it before the files.
+    const double amount = choice.blend == schemes::TableChoice::Blend::Blockage
+                              ? *blockage(in)
+                              : loadedArea(in).value();
+    chosen.name = choice.file + " + " + choice.second;
+    chosen.made = schemes::blendTables(choice, tables.table(choice.file),
+                                       tables.table(choice.second), amount);
+    return chosen;
+}
+
+RowTexts rowTexts(const TextGrid& row) {
+    RowTexts texts;
+    for (std::size_t k = 0; k < kRowCells; ++k) {
+        texts[k] = row.cell(k, 0);
+    }
+    return texts;
+}
+
+// The automatic interpolation at the pitch over the table of one variant
+// item, as "I.Автоматична интерполация" does it.
+struct InterpolatedRow {
+    RowTexts row;
+    CoefficientSource source;
+};
+
+InterpolatedRow interpolatedRow(const CaseInput& in, const Scheme& scheme, int item, double alpha,
+                                TableSource& tables) {
+    const ChosenTable table = tableOf(
+        in, schemes::interpolationTableChoice(scheme, item, in.blockageItem, in.areaItem), tables);
+    schemes::checkInterpolationPitch(scheme, table.grid(), alpha);
+    TextGrid lower(kRowCells, 1);
+    TextGrid upper(kRowCells, 1);
+    TextGrid row(kRowCells, 1);
+    schemes::interpolateRow(table.grid(), alpha, lower, upper, row);
+    return {rowTexts(row), {table.name, {}, rowTexts(lower), rowTexts(upper)}};
+}
+
+bool isFlatRoof(const Scheme& scheme) {
+    return scheme.id == schemes::SchemeId::FlatRoof0 || scheme.id == schemes::SchemeId::FlatRoof90;
+}
+
+// The roof coefficient row, and for a canopy its cf, as the window holds
+// them before "II.Изчисление".
+void chooseCoefficients(const CaseInput& in, const Scheme& scheme, TableSource& tables,
+                        CaseResult& r) {
+    std::visit(
+        Overloaded{
+            [&](const TablesAtPitch& rows) {
+                if (isFlatRoof(scheme)) {
+                    return; // no row picked: the check stops the case
+                }
+                const double alpha = parseNumber(in.pitch);
+                InterpolatedRow fgh = interpolatedRow(in, scheme, rows.itemFGH, alpha, tables);
+                r.roofRow = fgh.row;
+                r.sources.push_back(std::move(fgh.source));
+                if (rows.itemIJ != rows.itemFGH && scheme.minMaxEnabled()) {
+                    InterpolatedRow ij = interpolatedRow(in, scheme, rows.itemIJ, alpha, tables);
+                    for (std::size_t k = kFirstIJCell; k < kRowCells; ++k) {
+                        r.roofRow[k] = ij.row[k];
+                    }
+                    r.sources.push_back(std::move(ij.source));
+                }
+                if (!scheme.forceFile.empty()) {
+                    r.cf = schemes::interpolateForceCoefficient(tables.table(scheme.forceFile),
+                                                                alpha, blockage(in));
+                }
+            },
+            [&](const FlatRoofRow& picked) {
+                const ChosenTable table = tableOf(
+                    in, schemes::areaTableChoice(scheme, scheme.coefficientFile, in.areaItem),
+                    tables);
+                TextGrid row(kRowCells, 1);
+                schemes::copyCoefficients(table.grid(), picked.row, row);
+                r.roofRow = rowTexts(row);
+                r.sources.push_back({table.name, table.grid().cell(0, picked.row), {}, {}});
+            },
+            [&](const TypedRows& typed) { r.roofRow = typed.roof; },
+        },
+        in.coefficients);
+}
+
+calc::Site siteOf(const CaseInput& in) {
+    calc::Site site;
+    site.qb0 = calc::readInput(in.qb0);
+    site.kr = calc::readInput(in.kr);
+    site.cdir = calc::readInput(in.cdir);
+    site.cseason = calc::readInput(in.cseason);
+    site.z0 = calc::readInput(in.z0);
+    site.zmin = calc::readInput(in.zmin);
+    return site;
+}
+
+// The texts `r` holds must stay where they are while the run reads them.
+void readRunInputs(const CaseInput& in, const Scheme& scheme, const CaseResult& r,
+                   calc::RunInputs& run) {
+    run.site = siteOf(in);
+    run.h = calc::readInput(in.h);
+    run.longSide = calc::readInput(in.b);
+    run.shortSide = calc::readInput(in.d);
+    for (std::size_t i = 0; i < scheme.roofZones; ++i) {
+        run.roof[i] = calc::readInput(r.roofRow[i + 1]);
+    }
+}
+
+void runBuildingCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
+    if (const auto* typed = std::get_if<TypedRows>(&in.coefficients)) {
+        r.wallRow = typed->walls;
+    } else {
+        // The wall row a selection writes for the loaded area.
+        r.wallRow = calc::defaultWallRow(loadedArea(in).value());
+    }
+    calc::BuildingInputs run;
+    readRunInputs(in, scheme, r, run);
+    for (std::size_t i = 0; i < run.walls.size(); ++i) {
+        run.walls[i] = calc::readInput(r.wallRow[i]);
+    }
+    run.cpi = calc::readInput(in.cpi);
+    run.loadedArea = loadedArea(in);
+    run.correlation = in.correlation;
+    r.building = calc::runBuilding(scheme, run);
+}
+
+void runCanopyCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
+    calc::CanopyInputs run;
+    readRunInputs(in, scheme, r, run);
+    std::string cf;
+    if (const auto* typed = std::get_if<TypedRows>(&in.coefficients)) {
+        cf = typed->cf;
+    } else if (r.cf) {
+        cf = numberText(*r.cf);
+    }
+    if (!cf.empty()) {
+        run.cf = calc::readInput(cf);
+    }
+    r.canopy = calc::runCanopy(scheme, run);
+    if (!r.canopy->failure && run.cf) {
+        r.cf = run.cf->value();
+    }
+}
+
+void addLineLoads(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
+    const std::vector<double> w = r.pressures();
+    r.loadsFailure = calc::stopAtFailure([&] {
+        const frame::Spacings spacings =
+            frame::readSpacings(in.spacingDE, in.spacingABC, in.spacingFJ);
+        std::array<calc::Input, frame::kZoneRowCount> pressures{};
+        for (std::size_t i = 0; i < frame::kZoneRowCount; ++i) {
+            pressures[i] = i < w.size() ? w[i] : 0.0;
+        }
+        const frame::LineLoads loads = frame::lineLoads(scheme.frameRows, pressures, spacings);
+        r.lineLoads = loads.loads;
+        if (loads.failure) {
+            loads.failure->raise();
+        }
+    });
+}
+
+} // namespace
+
+std::vector<double> CaseResult::pressures() const {
+    if (building && building->pressures) {
+        const std::size_t zones = calc::kFirstRoofZone + scheme->roofZones;
+        return {building->pressures->w.begin(), building->pressures->w.begin() + zones};
+    }
+    if (canopy && canopy->pressures) {
+        return {canopy->pressures->begin(), canopy->pressures->begin() + scheme->roofZones};
+    }
+    return {};
+}
+
+const schemes::Scheme* caseScheme(const CaseInput& in) {
+    return schemes::schemeFor(in.roof, in.wind);
+}
+
+CaseResult runCase(const CaseInput& in, TableSource& tables) {
+    CaseResult r;
+    r.scheme = caseScheme(in);
+    if (r.scheme == nullptr) {
+        throw std::invalid_argument("no scheme for the roof " + in.roof + " at " +
+                                    std::to_string(in.wind));
+    }
+    const Scheme& scheme = *r.scheme;
+    r.failure = calc::stopAtFailure([&] { chooseCoefficients(in, scheme, tables, r); });
+    if (r.failure) {
+        return r;
+    }
+    if (r.roofRow[scheme.checkCell].empty()) {
+        r.failure =
+            calc::RunError{calc::RunError::Kind::Refused, std::string(scheme.missingRowMessage)};
+        r.missingRoofRow = true;
+        return r;
+    }
+    r.failure = calc::stopAtFailure([&] {
+        if (scheme.kind == schemes::SchemeKind::Building) {
+            runBuildingCase(in, scheme, r);
+        } else {
+            runCanopyCase(in, scheme, r);
+        }
+    });
+    if (!r.failure) {
+        r.failure = r.building ? r.building->failure : r.canopy->failure;
+    }
+    if (!r.failure) {
+        addLineLoads(in, scheme, r);
+    }
+    return r;
+}
+
+} // namespace zarvo::cases

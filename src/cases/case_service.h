@@ -1,0 +1,22 @@
+// The case service: one case in, every result out. The window, zarvo-cli's
+// calc and batch and the load cases all run a case through it, so that what
+// a case reads, chooses, checks and computes is written once.
+#pragma once
+
+#include "cases/case_input.h"
+#include "cases/case_result.h"
+#include "cases/table_source.h"
+
+namespace zarvo::cases {
+
+// The scheme of the case's roof form and wind direction; nullptr when the
+// form has none for that direction.
+const schemes::Scheme* caseScheme(const CaseInput& in);
+
+// Runs the case: the roof coefficients (interpolated at the pitch, a flat
+// roof's row or the typed rows), the calculation core, then the frame's
+// line loads. A failure at any step comes back as the result's failure,
+// with what was computed before it.
+CaseResult runCase(const CaseInput& in, TableSource& tables);
+
+} // namespace zarvo::cases
