@@ -57,6 +57,7 @@ TEST_F(CommandLine, VersionNamesTheProgramAndItsVersionForEveryCommand) {
         {"calc", "--version"},  {"calc", "--roof", "flat", "--version"},
         {"batch", "--version"}, {"profile", "--version"},
         {"towns", "--version"}, {"terrains", "--version"},
+        {"cases", "--version"},
     };
     for (const std::vector<std::string>& args : cases) {
         const ProcessResult result = run(args);

@@ -121,8 +121,10 @@ TEST(BashCompletion, TownsAreQuotedAndFoldersEndInASlash) {
         std::string line;
     };
     const std::vector<Case> cases{
-        {"zarvo-cli ca", "zarvo-cli calc "},
+        {"zarvo-cli cal", "zarvo-cli calc "},
+        {"zarvo-cli cas", "zarvo-cli cases "},
         {"zarvo-cli calc --vers", "zarvo-cli calc --version "},
+        {"zarvo-cli cases --corr", "zarvo-cli cases --correlation "},
         {"zarvo-cli calc --roof=mono", "zarvo-cli calc --roof=monopitch"},
         {"zarvo-cli calc --roof=duopitch-c", "zarvo-cli calc --roof=duopitch-canopy "},
         {"zarvo-cli calc --terrain II", "zarvo-cli calc --terrain II"},
