@@ -39,11 +39,13 @@ Application::Application(Prompts& prompts, std::unique_ptr<SettingsStore> settin
     conversionModel_ = create<ConversionWindowModel>(dataFolder_);
     windProfileModel_ = create<WindProfileWindowModel>(prompts_, *mainModel_);
     frameModel_ = create<FrameWindowModel>(prompts_);
+    loadCasesModel_ = create<LoadCasesWindowModel>(prompts_);
 
     mainModel_->linkSideWindows({aboutModel_.get(), terrainModel_.get(), townsModel_.get(),
                                  helpModel_.get(), interpolationModel_.get(),
                                  conversionModel_.get(), windProfileModel_.get()});
     mainModel_->linkFrameWindow(*frameModel_);
+    mainModel_->linkLoadCasesWindow(*loadCasesModel_);
     frameModel_->linkMainWindow(*mainModel_);
     registerHandlers();
 }
@@ -91,6 +93,7 @@ void Application::registerHandlers() {
     add(*conversionModel_);
     add(*windProfileModel_);
     add(*frameModel_);
+    add(*loadCasesModel_);
 }
 
 } // namespace zarvo

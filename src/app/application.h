@@ -15,6 +15,8 @@
 #include "app/help_window_model.h"
 #include "app/interpolation_names.h"
 #include "app/interpolation_window_model.h"
+#include "app/load_cases_names.h"
+#include "app/load_cases_window_model.h"
 #include "app/main_names.h"
 #include "app/main_window_model.h"
 #include "app/terrain_names.h"
@@ -55,6 +57,7 @@ public:
 
     MainWindowModel& mainModel() { return *mainModel_; }
     FrameWindowModel& frameModel() { return *frameModel_; }
+    LoadCasesWindowModel& loadCasesModel() { return *loadCasesModel_; }
     AboutWindowModel& aboutModel() { return *aboutModel_; }
     TerrainWindowModel& terrainModel() { return *terrainModel_; }
     TownsWindowModel& townsModel() { return *townsModel_; }
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<ConversionWindowModel> conversionModel_;
     std::unique_ptr<WindProfileWindowModel> windProfileModel_;
     std::unique_ptr<FrameWindowModel> frameModel_;
+    std::unique_ptr<LoadCasesWindowModel> loadCasesModel_;
 };
 
 } // namespace zarvo

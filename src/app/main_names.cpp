@@ -44,6 +44,7 @@ constexpr HandlerName<MainWindowModel> kHandlers[] = {
     {"RadioGroup2", "RadioGroup2Click", &MainWindowModel::chooseLoadedArea},
     {"PdfReport", "PdfReportClick", &MainWindowModel::writePdfReport},
     {"PrintReport", "PrintReportClick", &MainWindowModel::printReport},
+    {"LoadCases", "LoadCasesClick", &MainWindowModel::showLoadCases},
 };
 
 constexpr void (MainWindowModel::*kSchemeButtonHandlers[])() = {

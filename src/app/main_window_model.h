@@ -27,6 +27,7 @@ class AboutWindowModel;
 class TownsWindowModel;
 class ConversionWindowModel;
 class FrameWindowModel;
+class LoadCasesWindowModel;
 class HelpWindowModel;
 class InterpolationWindowModel;
 class TerrainWindowModel;
@@ -56,6 +57,7 @@ public:
 
     // Windows created after this one, linked by the application.
     void linkFrameWindow(FrameWindowModel& frameModel) { frameModel_ = &frameModel; }
+    void linkLoadCasesWindow(LoadCasesWindowModel& casesModel) { loadCasesModel_ = &casesModel; }
     void linkSideWindows(const SideWindows& windows) { sideWindows_ = windows; }
     // The view that can picture the window; none without a display.
     void setScreenCapture(ScreenCapture* capture) { screenCapture_ = capture; }
@@ -105,6 +107,10 @@ public:
 
     // --- Calculation
     void calculate(); // "II.Изчисление"
+
+    // --- Load cases
+    // "Товарни случаи": every load case of the building, in its window.
+    void showLoadCases();
 
     // --- Frame command
     void calculateFrame();  // "III.За една рамка"
@@ -305,6 +311,9 @@ public:
     TextField reportObjectField{*this, main_names::reportObjectField, ""}; // "Обект"
     TextField reportAuthorField{*this, main_names::reportAuthorField, ""}; // "Изготвил"
     CheckBox reportProfileChoice{*this, main_names::reportProfileChoice, "с ветрови профил"};
+    // The load cases' lack of correlation, EN 7.2.2(3).
+    CheckBox correlationChoice{*this, main_names::correlationChoice,
+                               "Липса на корелация между наветрена и подветрена стена, 7.2.2(3)"};
 
 private:
     // Pieces that several handlers share.
@@ -361,6 +370,7 @@ private:
     Prompts& prompts_;
     DataFolder& dataFolder_;
     FrameWindowModel* frameModel_ = nullptr;
+    LoadCasesWindowModel* loadCasesModel_ = nullptr;
     SideWindows sideWindows_;
     ScreenCapture* screenCapture_ = nullptr;
     // The calculation report (main_report.cpp).

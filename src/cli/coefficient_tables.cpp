@@ -1,30 +1,11 @@
 #include "cli/coefficient_tables.h"
 
-#include "core/errors.h"
-
 namespace zarvo::cli {
 
 CoefficientTables::CoefficientTables(std::unique_ptr<SettingsStore> settings,
                                      std::filesystem::path shipped)
     : settings_(std::move(settings)), folder_(*settings_, std::move(shipped)) {
     folder_.useSetting("ZarvoPath");
-}
-
-const TextGrid& CoefficientTables::table(std::string_view name) {
-    auto found = read_.find(name);
-    if (found == read_.end()) {
-        std::variant<TextGrid, std::string> entry;
-        try {
-            entry = folder_.readSheet(name).texts;
-        } catch (const UserError& e) {
-            entry = std::string(e.what());
-        }
-        found = read_.emplace(std::string(name), std::move(entry)).first;
-    }
-    if (const auto* message = std::get_if<std::string>(&found->second)) {
-        throw UserError(*message);
-    }
-    return std::get<TextGrid>(found->second);
 }
 
 } // namespace zarvo::cli

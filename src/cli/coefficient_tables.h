@@ -3,15 +3,12 @@
 #pragma once
 
 #include "app/data_folder.h"
+#include "app/folder_tables.h"
 #include "cases/table_source.h"
-#include "core/text_grid.h"
 
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <variant>
 
 namespace zarvo::cli {
 
@@ -23,15 +20,14 @@ public:
 
     // The first sheet of a workbook by its bare name; UserError with the
     // program's message when it cannot be read (every time it is asked for).
-    const TextGrid& table(std::string_view name) override;
+    const TextGrid& table(std::string_view name) override { return tables_.table(name); }
 
     const std::filesystem::path& folder() const { return folder_.current(); }
 
 private:
     std::unique_ptr<SettingsStore> settings_;
     DataFolder folder_;
-    // A workbook's texts, or the message of its failed read.
-    std::map<std::string, std::variant<TextGrid, std::string>, std::less<>> read_;
+    FolderTables tables_{folder_};
 };
 
 } // namespace zarvo::cli

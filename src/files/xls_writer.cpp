@@ -57,6 +57,23 @@ std::string writeWorkbook(const std::filesystem::path& file, const SheetSource& 
     return utf8FromUtf16(name);
 }
 
+void writeWorkbook(const std::filesystem::path& file, std::span<const NamedSheet> sheets) {
+    biff::Bytes container;
+    try {
+        biff::Bytes stream;
+        for (const NamedSheet& sheet : sheets) {
+            const std::u16string name = validSheetName(sheet.name);
+            stream = stream.empty() ? biff8::buildWorkbookStream(sheet.source, name)
+                                    : biff8::appendSheetToStream(stream, sheet.source, name).stream;
+        }
+        container = writeCompoundFile(
+            CompoundEntry::storage("", {CompoundEntry::stream("Workbook", std::move(stream))}));
+    } catch (const std::runtime_error& error) {
+        throw FileError("Cannot write '" + file.string() + "': " + error.what());
+    }
+    writeFileAtomically(file, container);
+}
+
 std::string appendSheet(const std::filesystem::path& file, const SheetSource& source,
                         const std::string& sheetName) {
     const biff::Bytes original = readWholeFile(file);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <span>
 #include <string>
 
 namespace zarvo::files {
@@ -27,6 +28,16 @@ struct SheetSource {
 // file stays as it was.
 std::string writeWorkbook(const std::filesystem::path& file, const SheetSource& source,
                           const std::string& sheetName = "Sheet1");
+
+// A sheet of a workbook written at once.
+struct NamedSheet {
+    SheetSource source;
+    std::string name;
+};
+
+// Writes a new workbook with these sheets in this order, replacing `file`
+// atomically: all of them or nothing. Throws FileError.
+void writeWorkbook(const std::filesystem::path& file, std::span<const NamedSheet> sheets);
 
 // Adds a sheet at the end of an existing workbook; everything the workbook
 // held stays. The name is made unique in the workbook ("Sheet1" taken gives

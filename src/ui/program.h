@@ -7,6 +7,7 @@
 #include "app/ini_settings.h"
 #include "ui/frame_window.h"
 #include "ui/handler_runner.h"
+#include "ui/load_cases_window.h"
 #include "ui/main_window.h"
 #include "ui/report_printer.h"
 #include "ui/side_windows.h"
@@ -32,6 +33,7 @@ private:
     HandlerRunner runner_{app_};
     MainWindow mainWindow_{runner_};
     LazyFrameWindow frameWindow_{runner_, &mainWindow_};
+    LazyLoadCasesWindow loadCasesWindow_{runner_, &mainWindow_};
     SideWindows sideWindows_{runner_, &mainWindow_};
     WindowCapture capture_{mainWindow_};
     ReportPrinter reportPrinter_{mainWindow_};

@@ -63,10 +63,10 @@ std::vector<std::string> windowNames(const Application& app) {
 TEST(ApplicationStartUp, CreatesTheWindowsInOrderHiddenAndUntouchedUntilStart) {
     zarvo::ScriptedPrompts prompts;
     const auto app = makeApp(prompts, kDataDir);
-    EXPECT_EQ(
-        windowNames(*app),
-        (std::vector<std::string>{"TForm1", "TAboutForm", "TTerrain_Form", "TForm2", "THelp_Form",
-                                  "TInterpol_Form", "TForm3", "TWindHeightForm", "TFrameForm"}));
+    EXPECT_EQ(windowNames(*app),
+              (std::vector<std::string>{"TForm1", "TAboutForm", "TTerrain_Form", "TForm2",
+                                        "THelp_Form", "TInterpol_Form", "TForm3", "TWindHeightForm",
+                                        "TFrameForm", "TLoadCasesForm"}));
     for (const zarvo::Form* form : app->forms()) {
         EXPECT_FALSE(form->visible()) << form->name();
         EXPECT_EQ(app->form(form->name()), form);
@@ -262,7 +262,8 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
                                             "MenuItem1Click",
                                             "RadioGroup2Click",
                                             "PdfReportClick",
-                                            "PrintReportClick"};
+                                            "PrintReportClick",
+                                            "LoadCasesClick"};
     EXPECT_EQ(main->names(), expected);
     const zarvo::HandlerTable* frame = app->handlers("TFrameForm");
     ASSERT_NE(frame, nullptr);
@@ -278,7 +279,8 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
         {"TForm3", {"CheckBox1Click", "CheckBox2Click", "BitBtn2Click"}},
         {"TWindHeightForm",
          {"ComboBox1Change", "BitBtn4Click", "StringGridClick", "BitBtn7Click", "BitBtn5Click",
-          "Save_BitBtnClick"}}};
+          "Save_BitBtnClick"}},
+        {"TLoadCasesForm", {"SaveClick"}}};
     for (const auto& [window, names] : sideWindows) {
         const zarvo::HandlerTable* table = app->handlers(window);
         ASSERT_NE(table, nullptr) << window;

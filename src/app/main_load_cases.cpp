@@ -1,0 +1,38 @@
+// The command "Товарни случаи": the building of the main window as the
+// load cases take it, the set through the case service, and the window
+// that shows it.
+#include "app/main_window_model.h"
+
+#include "app/folder_tables.h"
+#include "app/load_cases_window_model.h"
+#include "app/main_calculation.h"
+#include "schemes/roof_interpolation.h"
+
+namespace zarvo {
+
+void MainWindowModel::showLoadCases() {
+    const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex);
+    if (scheme == nullptr || loadCasesModel_ == nullptr) {
+        return;
+    }
+    cases::CaseInput building = windowCase(*this, *scheme);
+    // The set takes its coefficients from the tables at the pitch, as the
+    // automatic interpolation does; a flat roof the row picked in its
+    // table (none while a heading row is current).
+    const bool flat = scheme->roofName == "flat";
+    if (flat && roofCoefficientTable.row() >= schemes::kFirstDataRow) {
+        building.coefficients = cases::FlatRoofRow{roofCoefficientTable.row()};
+    } else {
+        building.coefficients = cases::TablesAtPitch{};
+    }
+    building.correlation = correlationChoice.checked();
+    FolderTables tables(dataFolder_);
+    const cases::LoadCaseSet set = cases::loadCases(building, tables);
+    if (set.failure) {
+        loadCasesModel_->clear();
+        set.failure->raise();
+    }
+    loadCasesModel_->showSet(set, schemeCaption.text() + " случаи.xls");
+}
+
+} // namespace zarvo
