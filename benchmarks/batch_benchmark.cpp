@@ -3,6 +3,7 @@
 // loads and every result written as CSV; the coefficient workbooks are read
 // once before the loop, as a batch reads them once.
 #include "app/ini_settings.h"
+#include "cli/batch_input.h"
 #include "cli/batch_run.h"
 #include "cli/coefficient_tables.h"
 #include "core/number_text.h"
@@ -12,36 +13,31 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 // Hall widths 12 to 30 m by 2 m, pitches 5 to 20 degrees by 1 degree, on
 // the duopitch roof at 0 and 90 degrees: 320 cases.
-zarvo::TextGrid parametricStudy() {
-    zarvo::TextGrid grid(4, 1);
-    grid.setCell(0, 0, "roof");
-    grid.setCell(1, 0, "wind");
-    grid.setCell(2, 0, "d");
-    grid.setCell(3, 0, "pitch");
-    std::size_t row = 1;
+zarvo::cli::BatchCases parametricStudy() {
+    zarvo::cli::BatchCases cases;
+    cases.columns = {"roof", "wind", "d", "pitch"};
     for (const char* wind : {"0", "90"}) {
         for (int width = 12; width <= 30; width += 2) {
             for (int pitch = 5; pitch <= 20; ++pitch) {
-                grid.setCell(0, row, "duopitch");
-                grid.setCell(1, row, wind);
-                grid.setCell(2, row, std::to_string(width));
-                grid.setCell(3, row, std::to_string(pitch));
-                ++row;
+                std::vector<std::string> cells{"duopitch", wind, std::to_string(width),
+                                               std::to_string(pitch)};
+                cases.rows.push_back({cells, cells});
             }
         }
     }
-    return grid;
+    return cases;
 }
 
 void BM_BatchParametricStudy(benchmark::State& state) {
     zarvo::cli::CoefficientTables tables(std::make_unique<zarvo::EmptySettings>(), ZARVO_DATA_DIR);
-    const zarvo::TextGrid cases = parametricStudy();
-    const auto caseCount = static_cast<std::int64_t>(cases.rows() - 1);
+    const zarvo::cli::BatchCases cases = parametricStudy();
+    const auto caseCount = static_cast<std::int64_t>(cases.rows.size());
     std::size_t failures = 0;
     std::ostringstream out;
     for (auto _ : state) {

@@ -37,7 +37,7 @@ void checkUtf8(std::string_view text) {
 
 } // namespace
 
-TextGrid parseCsv(std::string_view text) {
+std::vector<std::vector<std::string>> parseCsvRecords(std::string_view text, char separator) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
@@ -84,7 +84,7 @@ TextGrid parseCsv(std::string_view text) {
                 field += c;
             }
         } else {
-            while (pos < text.size() && text[pos] != ',' && text[pos] != '\n' &&
+            while (pos < text.size() && text[pos] != separator && text[pos] != '\n' &&
                    text[pos] != '\r') {
                 if (text[pos] == '"') {
                     fail("a quote inside an unquoted field");
@@ -93,17 +93,17 @@ TextGrid parseCsv(std::string_view text) {
             }
         }
 
-        // What may follow a field: a comma, a line break or the end.
+        // What may follow a field: a separator, a line break or the end.
         if (pos >= text.size()) {
             endRecord();
             break;
         }
-        if (text[pos] == ',') {
+        if (text[pos] == separator) {
             record.push_back(std::move(field));
             field.clear();
             ++pos;
             if (pos == text.size()) {
-                endRecord(); // a trailing comma ends the text with an empty field
+                endRecord(); // a trailing separator ends the text with an empty field
             }
             continue;
         }
@@ -120,7 +120,11 @@ TextGrid parseCsv(std::string_view text) {
         endRecord();
         ++line;
     }
+    return records;
+}
 
+TextGrid parseCsv(std::string_view text) {
+    std::vector<std::vector<std::string>> records = parseCsvRecords(text);
     std::size_t width = 0;
     for (const auto& r : records) {
         width = std::max(width, r.size());

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zarvo::datagen {
 
@@ -15,11 +17,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Comma-separated fields, one record a line (LF or CRLF). A field in double
-// quotes may hold commas, line breaks and doubled quotes (""). The text must
-// be UTF-8; a leading byte order mark is skipped. Row r, field c of the text
-// becomes grid cell (c, r); the grid is as wide as the longest record, and a
-// line break at the very end starts no new record.
+// Fields between `separator`s, one record a line (LF or CRLF). A field in
+// double quotes may hold separators, line breaks and doubled quotes (""). The
+// text must be UTF-8; a leading byte order mark is skipped. Each record has
+// the fields its line holds; a line break at the very end starts no new
+// record.
+std::vector<std::vector<std::string>> parseCsvRecords(std::string_view text, char separator = ',');
+
+// The comma-separated records of `text` as a grid: field c of record r
+// becomes cell (c, r); the grid is as wide as the longest record.
 TextGrid parseCsv(std::string_view text);
 
 // The whole file through parseCsv; the message of a CsvError names the file.

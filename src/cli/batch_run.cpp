@@ -1,5 +1,6 @@
 #include "cli/batch_run.h"
 
+#include "cli/batch_input.h"
 #include "cli/case_output.h"
 #include "cli/case_run.h"
 #include "cli/coefficient_tables.h"
@@ -8,50 +9,18 @@
 #include "cli/task_arguments.h"
 #include "cli/task_help.h"
 #include "core/errors.h"
+#include "core/utf8_path.h"
 #include "files/atomic_file.h"
-#include "tool/csv_reader.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <span>
 #include <sstream>
 
 namespace zarvo::cli {
 
-namespace {
-
-bool isBlank(const TextGrid& grid, std::size_t row) {
-    for (std::size_t c = 0; c < grid.cols(); ++c) {
-        if (!grid.cell(c, row).empty()) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<std::string> columnNames(const TextGrid& grid) {
-    std::vector<std::string> names;
-    for (std::size_t c = 0; c < grid.cols(); ++c) {
-        const std::string& name = grid.cell(c, 0);
-        const auto& options = caseOptionNames();
-        if (std::find(options.begin(), options.end(), name) == options.end()) {
-            std::string message = "column " + std::to_string(c + 1) + " '" + name +
-                                  "': the header names calc's options without \"--\": ";
-            for (std::size_t i = 0; i < options.size(); ++i) {
-                message += i == 0 ? "" : ", ";
-                message += options[i];
-            }
-            throw UsageError(message);
-        }
-        names.push_back(name);
-    }
-    return names;
-}
-
-} // namespace
-
-std::size_t runCases(const TextGrid& grid, CoefficientTables& tables, std::ostream& out) {
-    const std::vector<std::string> names = columnNames(grid);
+std::size_t runCases(const BatchCases& cases, CoefficientTables& tables, std::ostream& out) {
+    const std::vector<std::string>& names = cases.columns;
     std::vector<std::string> header = names;
     header.insert(header.end(), resultColumns().begin(), resultColumns().end());
     writeCsvRecord(out, header);
@@ -59,31 +28,31 @@ std::size_t runCases(const TextGrid& grid, CoefficientTables& tables, std::ostre
     const CaseInputs defaults = startupInputs();
     std::size_t failures = 0;
     std::vector<std::string> record;
-    for (std::size_t r = 1; r < grid.rows(); ++r) {
-        if (isBlank(grid, r)) {
-            continue;
-        }
-        std::vector<std::vector<std::string>> rows;
+    for (const BatchCases::Row& row : cases.rows) {
+        std::vector<std::vector<std::string>> results;
         try {
+            if (const std::string shape = rowShapeError(cases, row); !shape.empty()) {
+                throw UsageError(shape);
+            }
             CaseInputs in = defaults;
             for (std::size_t c = 0; c < names.size(); ++c) {
-                if (const std::string& value = grid.cell(c, r); !value.empty()) {
+                if (const std::string& value = row.values[c]; !value.empty()) {
                     applyCaseOption(in, names[c], value);
                 }
             }
             const CaseResult result = runCase(in, tables);
             failures += result.failure ? 1 : 0;
-            rows = resultRows(result);
+            results = resultRows(result);
         } catch (const UsageError& e) {
             ++failures;
-            rows = {errorRow(e.what())};
+            results = {errorRow(e.what())};
         }
-        for (const std::vector<std::string>& row : rows) {
+        for (const std::vector<std::string>& result : results) {
             record.clear();
             for (std::size_t c = 0; c < names.size(); ++c) {
-                record.push_back(grid.cell(c, r));
+                record.push_back(c < row.cells.size() ? row.cells[c] : std::string());
             }
-            record.insert(record.end(), row.begin(), row.end());
+            record.insert(record.end(), result.begin(), result.end());
             writeCsvRecord(out, record);
         }
     }
@@ -92,34 +61,41 @@ std::size_t runCases(const TextGrid& grid, CoefficientTables& tables, std::ostre
 
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const TaskArguments parsed = parseTaskArguments(args, {"o", "output", "data"});
-    if (parsed.help) {
-        out << kBatchHelp;
+    if (printHelpOrVersion(parsed, kBatchHelp, out)) {
         return 0;
     }
     if (parsed.words.size() != 1) {
-        throw UsageError("FILE.csv: one file of cases, one a row (see --help)");
+        throw UsageError("FILE.csv: one file of cases, one a row, or - for standard input "
+                         "(see --help)");
     }
     const std::string* data = nullptr;
     const std::string* output = nullptr;
     for (const auto& [name, value] : parsed.options) {
         (name == "data" ? data : output) = &value;
     }
-    TextGrid cases;
+    const std::string& input = parsed.words.front();
+    BatchCases cases;
     try {
-        cases = datagen::readCsvFile(parsed.words.front());
-    } catch (const datagen::CsvError& e) {
-        throw UsageError(e.what());
+        cases = parseBatchCases(readBatchText(input, std::cin));
+    } catch (const UsageError& e) {
+        throw UsageError((input == "-" ? std::string("standard input") : input) + ": " + e.what());
+    }
+    if (cases.rows.empty()) {
+        err << "zarvo-cli batch: " << kNoCasesMessage << '\n';
+        return 1;
     }
     DataSource source = dataSource(data);
     CoefficientTables tables(std::move(source.settings), source.shipped);
 
+    // "-o -" is standard output.
+    const bool toFile = output != nullptr && *output != "-";
     std::ostringstream written;
-    const std::size_t failures = runCases(cases, tables, output == nullptr ? out : written);
-    if (output != nullptr) {
+    const std::size_t failures = runCases(cases, tables, toFile ? written : out);
+    if (toFile) {
         const std::string bytes = written.str();
         try {
             files::writeOutputFile(
-                *output,
+                pathFromUtf8(*output),
                 std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         } catch (const UserError& e) {
             err << "zarvo-cli batch: " << e.what() << '\n';

@@ -2,8 +2,6 @@
 // named as calc's options, every result of every case and cpi out as CSV.
 #pragma once
 
-#include "core/text_grid.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,15 +9,15 @@
 namespace zarvo::cli {
 
 class CoefficientTables;
+struct BatchCases;
 
-// The cases of `grid` (the file's records, row 0 the header) into `out`, the workbooks read once
-// through `tables`. A case whose options are refused or whose calculation
-// stops gets its message in the error column and the next case runs.
-// Returns the number of such cases. Throws UsageError for a header that
-// names no option.
-std::size_t runCases(const TextGrid& grid, CoefficientTables& tables, std::ostream& out);
+// The cases into `out`, the workbooks read once through `tables`. A case
+// whose cells do not match the header, whose options are refused or whose
+// calculation stops gets its message in the error column and the next case
+// runs. Returns the number of such cases.
+std::size_t runCases(const BatchCases& cases, CoefficientTables& tables, std::ostream& out);
 
-// The command: batch FILE.csv [-o OUT.csv] [--data DIR].
+// The command: batch FILE.csv|- [-o OUT.csv|-] [--data DIR].
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace zarvo::cli

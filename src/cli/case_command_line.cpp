@@ -9,10 +9,10 @@ CaseCommandLine parseCaseCommandLine(const std::vector<std::string>& args,
     if (withData) {
         options.push_back("data");
     }
-    const TaskArguments parsed = parseTaskArguments(args, options);
     CaseCommandLine line;
-    line.help = parsed.help;
-    if (line.help) {
+    line.arguments = parseTaskArguments(args, options);
+    const TaskArguments& parsed = line.arguments;
+    if (parsed.help || parsed.version) {
         return line;
     }
     refuseWords(parsed, command, "options only");

@@ -13,7 +13,7 @@
 namespace zarvo::cli {
 
 struct CaseCommandLine {
-    bool help = false;
+    TaskArguments arguments; // as given, for --help and --version
     CaseInputs inputs;
     OutputFormat format = OutputFormat::Text;
     std::optional<std::string> data;

@@ -9,9 +9,11 @@
 #include "cli/options.h"
 #include "core/errors.h"
 #include "core/numbers.h"
+#include "core/quoted_input.h"
 #include "files/xls_reader.h"
 #include "sitewind/city_table.h"
 #include "sitewind/terrain_categories.h"
+#include "sitewind/town_names.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +66,7 @@ const std::string& number(std::string_view option, const std::string& value) {
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse(option, "a number such as 6 or 0.43, not '" + value + "'");
+        refuse(option, "a number such as 6 or 0.43, not " + quotedInput(value));
     }
     return value;
 }
@@ -73,7 +75,7 @@ int itemOf(std::string_view option, const std::string& value,
            const std::vector<std::string_view>& items) {
     const auto found = std::find(items.begin(), items.end(), value);
     if (found == items.end()) {
-        refuse(option, joined(items, "|") + ", not '" + value + "'");
+        refuse(option, joined(items, "|") + ", not " + quotedInput(value));
     }
     return static_cast<int>(found - items.begin());
 }
@@ -93,11 +95,21 @@ void applyTerrain(CaseInputs& in, const std::string& value) {
     in.zmin = category.zmin;
 }
 
+// The refusal of a town that is not in the table, with the names nearest
+// to it.
+std::string unknownTown(const std::string& value) {
+    const std::vector<std::string_view> nearest = nearestTownNames(value);
+    if (nearest.empty()) {
+        return "a town of 'zarvo-cli towns' such as София, not " + quotedInput(value);
+    }
+    return "a town of 'zarvo-cli towns', not " + quotedInput(value) +
+           "; the nearest: " + joined(nearest, ", ");
+}
+
 void applyTown(CaseInputs& in, const std::string& value) {
-    const auto city = std::find_if(CityTable.begin(), CityTable.end(),
-                                   [&](const City& c) { return c.name == value; });
-    if (city == CityTable.end()) {
-        refuse("town", "a town of 'zarvo-cli towns' such as София, not '" + value + "'");
+    const City* city = findTown(value);
+    if (city == nullptr) {
+        refuse("town", unknownTown(value));
     }
     // As taking a town in the towns window.
     in.vb0 = city->vb0;
@@ -135,7 +147,8 @@ int itemOrNumber(std::string_view option, const std::string& value,
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse(option, joined(items, "|") + " or " + std::string(number) + ", not '" + value + "'");
+        refuse(option,
+               joined(items, "|") + " or " + std::string(number) + ", not " + quotedInput(value));
     }
     field = value;
     return static_cast<int>(items.size());
@@ -149,7 +162,8 @@ void applyCpi(CaseInputs& in, const std::string& value) {
     try {
         parseNumber(value);
     } catch (const ConversionError&) {
-        refuse("cpi", "a number such as 0.2 or -0.3, or both (0.2 and -0.3), not '" + value + "'");
+        refuse("cpi",
+               "a number such as 0.2 or -0.3, or both (0.2 and -0.3), not " + quotedInput(value));
     }
     in.cpis = {value};
 }

@@ -54,8 +54,7 @@ int runLoadCases(const std::vector<std::string>& args, std::ostream& out, std::o
     bool correlation = false;
     const CaseCommandLine line =
         parseCaseCommandLine(setArguments(args, correlation), setOptionNames(), true, "cases");
-    if (line.help) {
-        out << kCasesHelp;
+    if (printHelpOrVersion(line.arguments, kCasesHelp, out)) {
         return 0;
     }
     const CaseInputs& in = line.inputs;

@@ -9,6 +9,7 @@
 #include "cli/state_json.h"
 #include "cli/state_text.h"
 #include "cli/steps.h"
+#include "cli/version.h"
 
 #include <memory>
 
@@ -25,6 +26,10 @@ int runDriver(const std::vector<std::string>& args, std::ostream& out, std::ostr
     }
     if (options.help) {
         out << kHelpText;
+        return 0;
+    }
+    if (options.version) {
+        out << kVersionLine;
         return 0;
     }
 

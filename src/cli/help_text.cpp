@@ -3,6 +3,7 @@
 namespace zarvo::cli {
 
 const std::string_view kHelpText = R"(Usage: zarvo-cli [--data DIR] [--json] STEP...
+       zarvo-cli --help|--version
        zarvo-cli calc|batch|profile|towns|terrains [OPTION]... (see
                  zarvo-cli COMMAND --help)
 
@@ -52,6 +53,10 @@ Options:
                apply, and the data folder shipped with the program is used
                when they name none.
   --help       this text
+  --version    the program and its version ("zarvo-cli (Zarvo) 5.0.0")
+
+  An option's value may follow it after "=": --data=DIR,
+  --set=TForm1.Edit4=18.
 
 Exit status:
   0  every step ran and no message box or error box came up

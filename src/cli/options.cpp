@@ -1,24 +1,50 @@
 #include "cli/options.h"
 
+#include "core/quoted_input.h"
 #include "core/utf8_path.h"
 
 #include <system_error>
 
 namespace zarvo::cli {
 
+WrittenOption splitOption(const std::string& arg) {
+    if (!arg.starts_with("--")) {
+        return {arg.substr(arg.empty() ? 0 : 1), arg, std::nullopt};
+    }
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string::npos) {
+        return {arg.substr(2), arg, std::nullopt};
+    }
+    return {arg.substr(2, equals - 2), arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
 Options parseOptions(const std::vector<std::string>& args) {
     Options options;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const WrittenOption given = splitOption(args[i]);
+        const std::string& arg = given.written;
+        const auto flag = [&](bool& set) {
+            if (given.value) {
+                throw UsageError(arg + " takes no value (see --help)");
+            }
+            set = true;
+        };
         if (arg == "--help" || arg == "-h") {
-            options.help = true;
+            flag(options.help);
+            continue;
+        }
+        if (arg == "--version") {
+            flag(options.version);
             continue;
         }
         if (arg == "--json") {
-            options.json = true;
+            flag(options.json);
             continue;
         }
         const auto argument = [&]() -> const std::string& {
+            if (given.value) {
+                return *given.value;
+            }
             if (i + 1 >= args.size()) {
                 throw UsageError(arg + " needs an argument");
             }
@@ -28,10 +54,11 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (options.dataFolder) {
                 throw UsageError("--data is given twice");
             }
-            const std::filesystem::path folder = pathFromUtf8(argument());
+            const std::string& text = argument();
+            const std::filesystem::path folder = pathFromUtf8(text);
             std::error_code error;
             if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-                throw UsageError("--data " + folder.string() + ": no such folder");
+                throw UsageError("--data " + quotedInput(text) + ": no such folder");
             }
             options.dataFolder = folder;
             continue;
@@ -44,7 +71,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--do") {
             step.kind = StepArgument::Kind::Do;
         } else {
-            throw UsageError("unknown argument '" + arg + "' (see --help)");
+            throw UsageError("unknown argument " + quotedInput(args[i]) + " (see --help)");
         }
         step.text = argument();
         step.number = static_cast<int>(options.steps.size()) + 1;

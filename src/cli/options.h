@@ -26,12 +26,24 @@ struct StepArgument {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool json = false;
     std::optional<std::filesystem::path> dataFolder;
     std::vector<StepArgument> steps;
 };
 
-// Throws UsageError. --data must name an existing folder.
+// An option as written: "--data=DIR" is the option "data" written "--data"
+// with the value "DIR"; "--data" alone has its value in the next argument;
+// "-o" is "o" written "-o" (a value after "=" is read in long names only).
+struct WrittenOption {
+    std::string name;
+    std::string written;
+    std::optional<std::string> value;
+};
+WrittenOption splitOption(const std::string& arg);
+
+// Throws UsageError. --data must name an existing folder. A value may follow
+// its option after "=" (--data=DIR, --set=TForm1.Edit4=18).
 Options parseOptions(const std::vector<std::string>& args);
 
 // How a step is written back in messages: "--set TForm1.Edit4=18".

@@ -22,8 +22,7 @@ int printBuiltInTable(const std::vector<std::string>& args, std::ostream& out,
                       const std::vector<std::string>& header,
                       const std::vector<std::vector<std::string>>& rows) {
     const TaskArguments parsed = parseTaskArguments(args, {"format"});
-    if (parsed.help) {
-        out << help;
+    if (printHelpOrVersion(parsed, help, out)) {
         return 0;
     }
     refuseWords(parsed, command, "--format only");
@@ -40,8 +39,7 @@ int printBuiltInTable(const std::vector<std::string>& args, std::ostream& out,
 int runProfile(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CaseCommandLine line = parseCaseCommandLine(
         args, {"qb0", "town", "terrain", "cdir", "cseason", "params"}, false, "profile");
-    if (line.help) {
-        out << kProfileHelp;
+    if (printHelpOrVersion(line.arguments, kProfileHelp, out)) {
         return 0;
     }
     const CaseInputs& in = line.inputs;

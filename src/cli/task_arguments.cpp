@@ -3,6 +3,8 @@
 #include "app/ini_settings.h"
 #include "app/shipped_data_folder.h"
 #include "cli/options.h"
+#include "cli/version.h"
+#include "core/quoted_input.h"
 #include "core/utf8_path.h"
 
 #include <algorithm>
@@ -13,32 +15,59 @@ namespace zarvo::cli {
 TaskArguments parseTaskArguments(const std::vector<std::string>& args,
                                  const std::vector<std::string_view>& accepted) {
     TaskArguments parsed;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            continue;
-        }
-        if (arg.size() < 2 || arg[0] != '-') {
+        // "-" is a word (standard input or output); after "--" every
+        // argument is one, so that a file may be named "-x.csv".
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             parsed.words.push_back(arg);
             continue;
         }
-        const std::string name = arg.substr(arg.starts_with("--") ? 2 : 1);
-        if (std::find(accepted.begin(), accepted.end(), name) == accepted.end()) {
-            throw UsageError("unknown option '" + arg + "' (see --help)");
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const WrittenOption given = splitOption(arg);
+        // "-h" is help, "--h" calc's height.
+        if (given.written == "--help" || given.written == "--version" || arg == "-h") {
+            if (given.value) {
+                throw UsageError(given.written + " takes no value (see --help)");
+            }
+            (given.written == "--version" ? parsed.version : parsed.help) = true;
+            continue;
+        }
+        if (std::find(accepted.begin(), accepted.end(), given.name) == accepted.end()) {
+            throw UsageError("unknown option " + quotedInput(given.written) + " (see --help)");
+        }
+        if (given.value) {
+            parsed.options.emplace_back(given.name, *given.value);
+            continue;
         }
         if (i + 1 >= args.size()) {
-            throw UsageError(arg + " needs a value (see --help)");
+            throw UsageError(given.written + " needs a value (see --help)");
         }
-        parsed.options.emplace_back(name, args[++i]);
+        parsed.options.emplace_back(given.name, args[++i]);
     }
     return parsed;
 }
 
+bool printHelpOrVersion(const TaskArguments& parsed, std::string_view help, std::ostream& out) {
+    if (parsed.help) {
+        out << help;
+        return true;
+    }
+    if (parsed.version) {
+        out << kVersionLine;
+        return true;
+    }
+    return false;
+}
+
 void refuseWords(const TaskArguments& parsed, std::string_view command, std::string_view takes) {
     if (!parsed.words.empty()) {
-        throw UsageError("'" + parsed.words.front() + "': " + std::string(command) + " takes " +
-                         std::string(takes) + " (see --help)");
+        throw UsageError(quotedInput(parsed.words.front()) + ": " + std::string(command) +
+                         " takes " + std::string(takes) + " (see --help)");
     }
 }
 
@@ -52,7 +81,7 @@ OutputFormat outputFormat(const std::string& value) {
     if (value == "csv") {
         return OutputFormat::Csv;
     }
-    throw UsageError("--format: text|json|csv, not '" + value + "'");
+    throw UsageError("--format: text|json|csv, not " + quotedInput(value));
 }
 
 DataSource dataSource(const std::string* dataOption) {
@@ -63,8 +92,8 @@ DataSource dataSource(const std::string* dataOption) {
     const std::filesystem::path folder = pathFromUtf8(*dataOption);
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-        throw UsageError("--data: a folder of coefficient workbooks; there is no folder '" +
-                         *dataOption + "'");
+        throw UsageError("--data: a folder of coefficient workbooks; there is no folder " +
+                         quotedInput(*dataOption));
     }
     return {std::make_unique<EmptySettings>(), folder};
 }

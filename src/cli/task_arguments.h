@@ -1,11 +1,12 @@
 // The arguments of a task command: named options with one value each, in
-// the order given, the words without a name, and --help.
+// the order given, the words without a name, --help and --version.
 #pragma once
 
 #include "app/data_folder.h"
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,15 +16,22 @@ namespace zarvo::cli {
 
 struct TaskArguments {
     bool help = false;
+    bool version = false;
     // Name without "--" ("-o" as "o"), and the value.
     std::vector<std::pair<std::string, std::string>> options;
     std::vector<std::string> words;
 };
 
-// Every option takes a value. Throws UsageError for a missing value and for
-// a name not in `accepted` (nor "format", "data" when those are allowed).
+// Every option takes a value, in the next argument or after "=" in the same
+// one (--h=6); "-" and every argument after "--" are words. Throws
+// UsageError for a missing value and for a name not in `accepted` (nor
+// "format", "data" when those are allowed).
 TaskArguments parseTaskArguments(const std::vector<std::string>& args,
                                  const std::vector<std::string_view>& accepted);
+
+// Prints `help` for --help or the version line for --version and returns
+// true; false when neither was given.
+bool printHelpOrVersion(const TaskArguments& parsed, std::string_view help, std::ostream& out);
 
 // Throws UsageError for the first word of a command that takes none:
 // "'6': calc takes options only (see --help)".

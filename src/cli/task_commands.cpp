@@ -21,8 +21,7 @@ namespace {
 
 int runCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CaseCommandLine line = parseCaseCommandLine(args, caseOptionNames(), true, "calc");
-    if (line.help) {
-        out << kCalcHelp;
+    if (printHelpOrVersion(line.arguments, kCalcHelp, out)) {
         return 0;
     }
     const CaseInputs& in = line.inputs;

@@ -10,7 +10,8 @@ roof takes the row --eaves names), "II.Изчисление" once for each inter
 pressure coefficient, and "III.За една рамка". Every number printed is the
 text the window shows for it. An option not given keeps the window's
 start-up text; the options are applied in the order given, so an option
-after --params overrides the file.
+after --params overrides the file. A value may follow its option after "="
+(--h=7).
 
 Scheme:
   --roof FORM        flat|duopitch|monopitch|monopitch-canopy|duopitch-canopy
@@ -42,7 +43,8 @@ Building:
                      [m] (6,4,2)
 Site:
   --qb0 VALUE        basic wind pressure qb,0 [kN/m2] (0.43)
-  --town NAME        a town of 'zarvo-cli towns': its qb,0 and vb,0
+  --town NAME        a town of 'zarvo-cli towns': its qb,0 and vb,0; in any
+                     case, "Ст.Загора" also as "Стара Загора"
   --terrain CAT      0|I|II|III|IV: its z0, kr and zmin (IV)
   --cdir VALUE       directional factor (1)
   --cseason VALUE    season factor (1)
@@ -53,6 +55,7 @@ Output:
   --data DIR         read the coefficient workbooks from DIR; the settings
                      are then not read
   --help             this text
+  --version          the program and its version
 
 JSON: one object {"scheme": {"caption", "roof", "wind", "table", "eaves"},
 "site": {"qb0", "terrain", "z0", "kr", "zmin", "cdir", "cseason", "town",
@@ -101,29 +104,41 @@ giving both signs of zone I.
                      --correlation); a canopy adds a row of zone cf with cf in
                      the cpe column and cf*qp in the w column.
   --data DIR         the coefficient workbooks' folder
+  --help             this text
+  --version          the program and its version
 
 Exit status: 0 done, 1 a case stopped (its message on standard error), 2 a
 bad option.
 )";
 
-const std::string_view kBatchHelp = R"(Usage: zarvo-cli batch FILE.csv [-o OUT.csv] [--data DIR]
+const std::string_view kBatchHelp = R"(Usage: zarvo-cli batch FILE.csv|- [-o OUT.csv|-] [--data DIR]
 
-One calculation for each row of FILE.csv, as 'zarvo-cli calc' makes it. The
-header row names calc's options without "--" (roof, wind, pitch, h, d, b,
-qb0, town, terrain, cdir, cseason, cpi, variant, area, blockage, eaves,
-spacing, params); an empty cell keeps the window's start-up text. The output is CSV:
-the case's own columns, then every result, one row for each case and cpi.
-A case that is refused or stops gets the message in the column "error" and
-the next case runs. The coefficient workbooks are read once for the batch.
+One calculation for each row of FILE.csv (-: standard input), as
+'zarvo-cli calc' makes it. The header row names calc's options without "--"
+(roof, wind, pitch, h, d, b, qb0, town, terrain, cdir, cseason, cpi,
+variant, area, blockage, eaves, spacing, params), each once; an empty cell
+keeps the window's start-up text. A row with fewer or more cells than the
+header is that row's error. A file whose header line has semicolons and no
+comma is read as separated by semicolons, as a spreadsheet in a Bulgarian
+locale writes it: there a number's decimal comma is its point (0,43), and a
+spacing keeps its commas (6,4,2). The output is CSV: the case's own columns,
+then every result, one row for each case and cpi. A case that is refused or
+stops gets the message in the column "error" and the next case runs. The
+coefficient workbooks are read once for the batch.
 
   -o OUT.csv   write to OUT.csv (replaced whole, or left as it was when it
-               cannot be written) instead of standard output
+               cannot be written) instead of standard output; -o - is
+               standard output
   --data DIR   read the coefficient workbooks from DIR
   --help       this text
+  --version    the program and its version
+  --           the arguments after it are files, even one that begins
+               with "-"
 
 Exit status: 0 every case ran; 1 a case stopped or was refused (each in its
-row), or OUT.csv could not be written; 2 FILE.csv cannot be read or its
-header names something else than an option.
+row), the file has no case ("Няма случаи за изчисление"), or OUT.csv could
+not be written; 2 FILE.csv cannot be read, or its header names something
+else than an option or names one twice.
 )";
 
 const std::string_view kProfileHelp = R"(Usage: zarvo-cli profile [OPTION VALUE]...
@@ -135,6 +150,7 @@ and qp at every 2 m from 150 m down to 0 m, each to 3 decimals.
   --params FILE     the site, as for 'zarvo-cli calc'
   --format F        text|json|csv (text)
   --help            this text
+  --version         the program and its version
 
 Exit status: 0 done; 1 the profile is undefined for the site (the program's
 message); 2 a bad option.
@@ -143,13 +159,14 @@ message); 2 a bad option.
 const std::string_view kTownsHelp = R"(Usage: zarvo-cli towns [--format text|json|csv]
 
 The towns of the window "Карта" with their vb,0 [m/s] and qb,0 [kN/m2]; the
-names are what --town takes.
+names are what --town takes (in any case; "Ст.Загора" also as "Стара
+Загора"). --version prints the program and its version.
 )";
 
 const std::string_view kTerrainsHelp = R"(Usage: zarvo-cli terrains [--format text|json|csv]
 
 The terrain categories with their z0 [m], kr and zmin [m]; the names are
-what --terrain takes.
+what --terrain takes. --version prints the program and its version.
 )";
 
 } // namespace zarvo::cli

@@ -67,7 +67,7 @@ private:
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& environment,
-                         const std::string& input) {
+                         const std::string& input, const std::string& folder) {
     TempFile in;
     TempFile out;
     TempFile err;
@@ -77,6 +77,9 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_addopen(actions.get(), 0, in.path().c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(actions.get(), 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
     posix_spawn_file_actions_addopen(actions.get(), 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    if (!folder.empty()) {
+        posix_spawn_file_actions_addchdir_np(actions.get(), folder.c_str());
+    }
 
     std::vector<std::string> argStore{program};
     argStore.insert(argStore.end(), args.begin(), args.end());

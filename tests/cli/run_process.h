@@ -14,9 +14,11 @@ struct ProcessResult {
     std::string err;
 };
 
-// `environment` entries replace or add to the test's own environment.
+// `environment` entries replace or add to the test's own environment; the
+// program starts in `folder` when one is given. `program` is an absolute
+// path.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
                          const std::map<std::string, std::string>& environment = {},
-                         const std::string& input = {});
+                         const std::string& input = {}, const std::string& folder = {});
 
 } // namespace zarvo::test

@@ -283,10 +283,10 @@ TEST_F(TaskCommands, CalcCsvHasOneRowForEachCpi) {
 TEST_F(TaskCommands, BatchGoesOnPastCasesThatFail) {
     const fs::path cases = write("cases.csv", "roof,wind,d,pitch,spacing,cpi\r\n"
                                               "duopitch,0,20,12,\"6,4,2\",both\r\n"
-                                              "duopitch,45,20,12,\r\n"
+                                              "duopitch,45,20,12,,\r\n"
                                               "\r\n"
-                                              "monopitch,180,0,10,\r\n"
-                                              "duopitch-canopy,,,,\r\n");
+                                              "monopitch,180,0,10,,\r\n"
+                                              "duopitch-canopy,,,,,\r\n");
     const fs::path out = folder_.path() / "out.csv";
     const ProcessResult result = run({"batch", cases.string(), "-o", out.string()});
     EXPECT_EQ(result.exitStatus, 1);

@@ -103,6 +103,17 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"Windows-1251 instead of UTF-8", "\xCF\xEB\xEE\xF1\xFA\xEA\n",
                               "line 1: not UTF-8 text"}));
 
+// Records keep their own widths, and another separator leaves commas in
+// the fields (a spreadsheet in a Bulgarian locale writes 0,43;12).
+TEST(CsvRecords, KeepEachRecordsWidthWithTheSeparatorGiven) {
+    using Records = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(zarvo::datagen::parseCsvRecords("a,b,c\n1\n1,2,3,4\n"),
+              (Records{{"a", "b", "c"}, {"1"}, {"1", "2", "3", "4"}}));
+    EXPECT_EQ(zarvo::datagen::parseCsvRecords("qb0;h;s\r\n0,43;\"1;2\";6,4,2\r\n;\n", ';'),
+              (Records{{"qb0", "h", "s"}, {"0,43", "1;2", "6,4,2"}, {"", ""}}));
+    EXPECT_EQ(zarvo::datagen::parseCsvRecords("", ';'), Records{});
+}
+
 TEST(CsvFile, ReadsTheFileAndNamesItInErrors) {
     const auto dir = std::filesystem::path(testing::TempDir());
     const auto good = dir / "zarvo csv good.csv";

@@ -44,8 +44,8 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" "$prefix/bin/zarvo-cli" ca
     --pitch 12 >"$work/calc.txt" || fail "the installed zarvo-cli calc did not run: $(cat "$work/calc.txt")"
 # The completion loads in bash and completes the task commands.
 completions=$(bash -c "source '$prefix/share/bash-completion/completions/zarvo-cli' &&
-    COMP_WORDS=(zarvo-cli ca) COMP_CWORD=1 && _zarvo_cli && echo \"\${COMPREPLY[*]}\"")
-[ "$completions" = "calc" ] || fail "the bash completion gives '$completions' for 'zarvo-cli ca'"
+    COMP_WORDS=(zarvo-cli cal) COMP_CWORD=1 && _zarvo_cli && echo \"\${COMPREPLY[*]}\"")
+[ "$completions" = "calc" ] || fail "the bash completion gives '$completions' for 'zarvo-cli cal'"
 
 if [ "${2:-}" = "--package" ]; then
     (cd "$work" && cpack --config "$build_dir/CPackConfig.cmake" -B "$work/package" >/dev/null)

@@ -1,9 +1,10 @@
-// zarvo-screenshots OUTPUT_FOLDER: pictures of the main window for every
+// zarvo-screenshots OUTPUT_FOLDER (or --help): pictures of the main window for every
 // scheme after the coefficients are chosen and the calculation and the frame
 // command have run, of the frame window and of every side window. Drawn
 // offscreen (QWidget::grab needs no X server), for looking at the windows as
 // a user sees them.
 #include "app/scripted_prompts.h"
+#include "core/quoted_input.h"
 #include "gui_session.h"
 #include "schemes/scheme_catalogue.h"
 #include "ui/about_window.h"
@@ -21,11 +22,27 @@
 #include <QPixmap>
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using zarvo::ui::testing::GuiSession;
+
+constexpr const char* kUsage =
+    "Usage: zarvo-screenshots OUTPUT_FOLDER\n"
+    "\n"
+    "Draws the main window for every scheme after the coefficients are chosen,\n"
+    "the calculation and the frame command have run, the frame window and every\n"
+    "side window, as PNG files in OUTPUT_FOLDER (made when it is not there).\n"
+    "Each file written is named on standard output. With QT_QPA_PLATFORM=offscreen\n"
+    "no display is needed.\n"
+    "\n"
+    "  --help   this text\n"
+    "\n"
+    "Exit status: 0 every picture written; 1 a picture or the folder could not be\n"
+    "written, or a message box came up; 2 a bad command line.\n";
 
 // Chooses the scheme's coefficients as a user would: the flat roofs take a
 // table row as it stands, the others interpolate for the roof pitch.
@@ -60,15 +77,39 @@ template <class View> bool saveSideWindow(GuiSession& session, const QDir& out, 
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication qtApp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarvo"));
-    if (argc != 2) {
-        std::cerr << "usage: zarvo-screenshots OUTPUT_FOLDER\n";
+    // The command line is read before Qt starts, so that --help needs no
+    // display and an option is never taken for a folder's name.
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::optional<std::string> folder;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            std::cout << kUsage;
+            return 0;
+        }
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            std::cerr << "zarvo-screenshots: unknown option " << zarvo::quotedInput(arg)
+                      << " (see --help)\n";
+            return 2;
+        } else if (folder) {
+            std::cerr << "zarvo-screenshots: one OUTPUT_FOLDER (see --help)\n";
+            return 2;
+        } else {
+            folder = arg;
+        }
+    }
+    if (!folder) {
+        std::cerr << kUsage;
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+
+    QApplication qtApp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarvo"));
+    const QDir out(QString::fromLocal8Bit(folder->c_str()));
     if (!out.mkpath(QStringLiteral("."))) {
-        std::cerr << "cannot create " << argv[1] << '\n';
+        std::cerr << "cannot create " << *folder << '\n';
         return 1;
     }
     zarvo::ui::applyProgramLook(qtApp);
