@@ -27,7 +27,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto* picture = new QLabel(this);
+    auto* picture = new QLabel(client());
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(QRect(QPoint(0, 12), kPictureSize));
     picture->setAlignment(Qt::AlignCenter);
@@ -47,7 +47,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
          QStringLiteral("font-size: 13px; color: #37474F"));
 
     // A light rule sets the disclaimer apart from the product's name.
-    auto* rule = new QFrame(this);
+    auto* rule = new QFrame(client());
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Plain);
     rule->setGeometry(48, 322, kClientWidth - 96, 1);

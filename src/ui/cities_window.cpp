@@ -69,7 +69,7 @@ CitiesWindow::CitiesWindow(HandlerRunner& runner, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto* map = new Picture(QStringLiteral("side/map"), this);
+    auto* map = new Picture(QStringLiteral("side/map"), client());
     map->setObjectName(QStringLiteral("CountryMap"));
     map->setGeometry(kMapBox);
 
@@ -89,7 +89,7 @@ void CitiesWindow::buildTable() {
 
     GridLook look;
     look.highlightCurrentRow = true;
-    table_ = new GridView(grid, look, this);
+    table_ = new GridView(grid, look, client());
     table_->setItemDelegate(new TownDelegate(table_->gridModel(), table_));
     const int frame = table_->frameWidth();
     const int scrollBar = table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_);
@@ -99,7 +99,7 @@ void CitiesWindow::buildTable() {
     table_->setVerticalScrollBar(true);
     table_->setRowHidden(0, true);
 
-    header_ = new GridView(grid, {}, this);
+    header_ = new GridView(grid, {}, client());
     header_->setObjectName(QStringLiteral("StringGrid1Header"));
     header_->setFocusPolicy(Qt::NoFocus);
     header_->setGeometry(kPanelLeft, kTableTop + frame, cellsWidth + 2 * frame,
@@ -137,7 +137,7 @@ void CitiesWindow::buildLinks() {
     for (const Link& link : links) {
         // What the link opens is the fixed address, whatever the label
         // passes on.
-        auto* label = new LinkLabel(link.caption, this);
+        auto* label = new LinkLabel(link.caption, client());
         label->setObjectName(QString::fromLatin1(link.name));
         label->setToolTip(link.address.toString());
         label->setGeometry(link.left, linksTop, 110, 20);

@@ -32,12 +32,12 @@ ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
     addLabel(QStringLiteral("m/s"), QRect(164, 8, 22, 21))
         ->setObjectName(QStringLiteral("Label29"));
 
-    auto* toVelocity = new QCheckBox(this);
+    auto* toVelocity = new QCheckBox(client());
     toVelocity->setGeometry(kMargin, 36, kClientWidth - 2 * kMargin, 20);
     bind(std::make_unique<CheckBoxBinding>(*toVelocity, model_.pressureToVelocity, [this] {
         run(&ConversionWindowModel::convertPressureToVelocity);
     }));
-    auto* toPressure = new QCheckBox(this);
+    auto* toPressure = new QCheckBox(client());
     toPressure->setGeometry(kMargin, 58, kClientWidth - 2 * kMargin, 20);
     bind(std::make_unique<CheckBoxBinding>(*toPressure, model_.velocityToPressure, [this] {
         run(&ConversionWindowModel::convertVelocityToPressure);
@@ -45,7 +45,7 @@ ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
 
     // A reference table: banded, the current row in green, not typed into
     // (nothing would read what is typed).
-    table_ = new GridView(model_.conversionTable, {false, true, true}, this);
+    table_ = new GridView(model_.conversionTable, {false, true, true}, client());
     table_->setVerticalScrollBar(true);
     table_->setCellSizes({40, 58}, kRowHeight);
     table_->setWordWrap(true);

@@ -1,6 +1,7 @@
 #include "ui/frame_window.h"
 
 #include "ui/assets.h"
+#include "ui/client_area.h"
 #include "ui/control_name.h"
 #include "ui/grid_view.h"
 #include "ui/wrap_button.h"
@@ -18,11 +19,12 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
-    setFixedSize(kClientWidth, kClientHeight);
-    move(1100, 478);
+    clientArea_ = new ClientArea(QSize(kClientWidth, kClientHeight), *this);
+    clientArea_->setUsualPlace(QPoint(1100, 478));
+    QWidget* client = &clientArea_->content();
 
-    const auto label = [this](TextField& field, const QRect& box) {
-        auto* widget = new QLabel(this);
+    const auto label = [this, client](TextField& field, const QRect& box) {
+        auto* widget = new QLabel(client);
         widget->setObjectName(QString::fromStdString(field.name()));
         widget->setGeometry(box);
         widget->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -32,7 +34,7 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
     label(form_.maxCaption, QRect(64, 8, 150, 16));
     label(form_.minCaption, QRect(224, 8, 150, 16));
 
-    auto* grid = new GridView(form_.comparisonTable, {}, this);
+    auto* grid = new GridView(form_.comparisonTable, {}, client);
     grid->setGeometry(8, 27, 305, 270);
     grid->setCellSizes({50}, 22);
     refreshed_.push_back(grid);
@@ -52,7 +54,7 @@ FrameWindow::FrameWindow(HandlerRunner& runner, QWidget* parent)
          QRect(319, 256, 113, 41)},
     };
     for (const ButtonEntry& entry : buttons) {
-        auto* button = new WrapButton(entry.caption, this);
+        auto* button = new WrapButton(entry.caption, client);
         button->setObjectName(controlName(entry.handler));
         button->setGeometry(entry.box);
         button->setIcon(assetIcon(QString::fromLatin1(entry.icon)));
@@ -74,6 +76,11 @@ FrameWindow::~FrameWindow() {
 
 void FrameWindow::showFromModel() {
     refreshFromModel();
+    // At its place the first time; where the user moved it after that.
+    if (!placed_) {
+        clientArea_->fitOnScreen();
+        placed_ = true;
+    }
     show();
     raise();
 }

@@ -14,6 +14,8 @@
 
 namespace zarvo::ui {
 
+class ClientArea;
+
 class FrameWindow : public QDialog, public ModelView {
     Q_OBJECT
 public:
@@ -36,6 +38,8 @@ protected:
 private:
     HandlerRunner& runner_;
     FrameWindowModel& form_;
+    ClientArea* clientArea_ = nullptr;
+    bool placed_ = false;
     std::vector<std::unique_ptr<Binding>> ownedBindings_;
     std::vector<Binding*> refreshed_;
 };

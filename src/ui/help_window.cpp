@@ -28,7 +28,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
     auto* heading = addLabel(QStringLiteral("Кратко описание:"), QRect(7, 4, 300, 16));
     heading->setStyleSheet(QStringLiteral("font-weight: bold"));
 
-    auto* list = new QListWidget(this);
+    auto* list = new QListWidget(client());
     list->setObjectName(QStringLiteral("ListBox1"));
     list->setGeometry(7, 22, 673, 538);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,7 +56,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
     };
     int y = 584;
     for (const LegendEntry& entry : legend) {
-        auto* edit = new QLineEdit(qtText(entry.text), this);
+        auto* edit = new QLineEdit(qtText(entry.text), client());
         edit->setObjectName(QString::fromLatin1(entry.name));
         edit->setGeometry(7, y, 340, 22);
         // Disabled, so nobody types into a legend, yet drawn in the colour

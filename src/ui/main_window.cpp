@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include "ui/assets.h"
+#include "ui/client_area.h"
 #include "ui/colours.h"
 #include "ui/grid_view.h"
 #include "ui/step_edit.h"
@@ -8,11 +9,9 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 namespace zarvo::ui {
 
@@ -25,9 +24,11 @@ MainWindow::MainWindow(HandlerRunner& runner, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(kClientWidth, kClientHeight);
+    // The client area is fixed; the window shows it whole where the screen
+    // holds it, and scrolled where it does not.
+    client_ = new ClientArea(QSize(kClientWidth, kClientHeight), *this);
 
-    toolbar_ = new Toolbar(runner_, form_.toolbarPages, this);
+    toolbar_ = new Toolbar(runner_, form_.toolbarPages, area());
     toolbar_->setGeometry(0, 0, kClientWidth, 172);
     bind(*toolbar_);
     buildSiteInputs();
@@ -44,7 +45,7 @@ MainWindow::MainWindow(HandlerRunner& runner, QWidget* parent)
     // models are made ready at start-up after the views are built.
     form_.setShowListener([this](Form&, ShowMode) {
         refreshFromModel();
-        centreOnScreen();
+        client_->fitOnScreen();
         show();
     });
 }
@@ -70,15 +71,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::run(void (MainWindowModel::*handler)()) {
-    runner_.run(form_, handler);
+QWidget* MainWindow::area() const {
+    return &client_->content();
 }
 
-void MainWindow::centreOnScreen() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(kClientWidth / 2, kClientHeight / 2));
-    }
+void MainWindow::run(void (MainWindowModel::*handler)()) {
+    runner_.run(form_, handler);
 }
 
 namespace {
@@ -118,14 +116,14 @@ void MainWindow::connectEnterToCalculation() {
 }
 
 QLabel* MainWindow::addLabel(const QString& text, const QRect& box, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(text, area());
     label->setGeometry(box);
     label->setAlignment(alignment);
     return label;
 }
 
 QLineEdit* MainWindow::addField(TextField& field, const QRect& box, std::optional<QColor> colour) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new QLineEdit(area());
     edit->setGeometry(box);
     if (colour) {
         QPalette palette = edit->palette();
@@ -138,7 +136,7 @@ QLineEdit* MainWindow::addField(TextField& field, const QRect& box, std::optiona
 }
 
 StepEdit* MainWindow::addStepField(TextField& field, double maximum, const QRect& box) {
-    auto* step = new StepEdit(field, maximum, this);
+    auto* step = new StepEdit(field, maximum, area());
     step->setGeometry(box);
     QPalette palette = step->lineEdit().palette();
     palette.setColor(QPalette::Base, kInputColour);
@@ -149,7 +147,7 @@ StepEdit* MainWindow::addStepField(TextField& field, double maximum, const QRect
 
 GridView* MainWindow::addGrid(Grid& grid, const GridLook& look, const QRect& box,
                               std::vector<int> widths, int rowHeight) {
-    auto* view = new GridView(grid, look, this);
+    auto* view = new GridView(grid, look, area());
     view->setGeometry(box);
     view->setCellSizes(std::move(widths), rowHeight);
     bind(*view);
@@ -159,7 +157,7 @@ GridView* MainWindow::addGrid(Grid& grid, const GridLook& look, const QRect& box
 QPushButton* MainWindow::addCommandButton(void (MainWindowModel::*handler)(),
                                           const QString& caption, const QString& icon,
                                           const QRect& box) {
-    auto* button = new QPushButton(assetIcon(icon), caption, this);
+    auto* button = new QPushButton(assetIcon(icon), caption, area());
     button->setObjectName(controlName(handler));
     button->setGeometry(box);
     button->setIconSize(QSize(20, 20));

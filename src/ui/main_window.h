@@ -22,6 +22,7 @@ class QLineEdit;
 
 namespace zarvo::ui {
 
+class ClientArea;
 class GridView;
 class StepEdit;
 class Toolbar;
@@ -39,6 +40,8 @@ public:
     void refreshFromModel() override;
 
     Toolbar& toolbar() const { return *toolbar_; }
+    // The fixed client area, scrolled on a screen too small for it.
+    ClientArea& clientArea() const { return *client_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,10 +74,12 @@ private:
     void connectEnterToCalculation();
     // Puts the fields the notebook pages have made into the Tab chain.
     void chainSchemeFields(); // main_window_schemes.cpp
-    void centreOnScreen();
+    // The widget the window's widgets stand on.
+    QWidget* area() const;
 
     HandlerRunner& runner_;
     MainWindowModel& form_;
+    ClientArea* client_ = nullptr;
     Toolbar* toolbar_ = nullptr;
     QPushButton* calculateButton_ = nullptr;
     std::vector<std::unique_ptr<Binding>> ownedBindings_;

@@ -41,13 +41,13 @@ void MainWindow::buildWallCoefficients() {
     // The two choices side by side, each with its items in one row.
     auto* cpi = new RadioGroupBox(
         QStringLiteral("cpi"), form_.internalPressureChoice,
-        [this] { run(&MainWindowModel::chooseInternalPressure); }, 2, this);
+        [this] { run(&MainWindowModel::chooseInternalPressure); }, 2, area());
     cpi->setGeometry(346, 384, 134, 36);
     bind(*cpi);
     // The loaded area: "Cpe10", "Cpe1" in the first row, "A =" with its
     // field in the second.
     auto* cpe = new RadioGroupBox(
-        QString(), form_.cpeChoice, [this] { run(&MainWindowModel::chooseLoadedArea); }, 2, this);
+        QString(), form_.cpeChoice, [this] { run(&MainWindowModel::chooseLoadedArea); }, 2, area());
     cpe->setGeometry(346, 422, 134, 44);
     bind(*cpe);
     addField(form_.loadedAreaField, QRect(402, 444, 46, 18), kInputColour)

@@ -52,7 +52,7 @@ void MainWindow::buildFrameTable() {
         addLabel(QStringLiteral("[m]"), QRect(kLeft + 179, y, 20, 21));
         y += 24;
     }
-    auto* swap = new QToolButton(this);
+    auto* swap = new QToolButton(area());
     swap->setObjectName(controlName(&MainWindowModel::swapSpacings));
     swap->setGeometry(kLeft + kWidth - 20, 434, 20, 45);
     swap->setText(QStringLiteral("⇅"));
@@ -63,14 +63,14 @@ void MainWindow::buildFrameTable() {
 
 void MainWindow::buildCommands() {
     auto* blockage =
-        new RadioGroupBox(QStringLiteral("блокаж навес"), form_.blockageChoice, {}, 1, this);
+        new RadioGroupBox(QStringLiteral("блокаж навес"), form_.blockageChoice, {}, 1, area());
     blockage->setGeometry(kLeft, 508, 106, 70);
     bind(*blockage);
     // φ beside the last item, "fi =".
     addField(form_.blockageField, QRect(kLeft + 50, 558, 46, 16), kInputColour)
         ->setToolTip(QStringLiteral("запълване φ под навеса, от 0 до 1"));
     auto* variant =
-        new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.coefficientSetChoice, {}, 1, this);
+        new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.coefficientSetChoice, {}, 1, area());
     variant->setGeometry(kLeft + 112, 508, kWidth - 112, 70);
     variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
     bind(*variant);

@@ -37,7 +37,7 @@ void MainWindow::buildSiteInputs() {
     addLabel(QStringLiteral("c sea.="), siteRow(1, 2, 42), kRight);
     addField(form_.cseasonField, siteRow(1, 46, 48), input);
     addLabel(QStringLiteral("Зона="), siteRow(2, 2, 42), kRight);
-    auto* zone = new QComboBox(this);
+    auto* zone = new QComboBox(area());
     zone->setGeometry(siteRow(2, 46, 60));
     QPalette palette = zone->palette();
     palette.setColor(QPalette::Base, kInputColour);

@@ -37,7 +37,7 @@ void MainWindow::buildSchemeDisplay() {
     heading(QStringLiteral("Вятър по покрив"), kRoofNotebook);
 
     const auto notebook = [this](PageControl& pages, const QRect& box) {
-        auto* stack = new QStackedWidget(this);
+        auto* stack = new QStackedWidget(area());
         stack->setObjectName(QString::fromStdString(pages.name()));
         stack->setGeometry(box);
         stack->setFrameShape(QFrame::StyledPanel);

@@ -1,25 +1,23 @@
 #include "ui/side_window.h"
 
 #include "ui/assets.h"
+#include "ui/client_area.h"
 #include "ui/colours.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace zarvo::ui {
 
 SideWindow::SideWindow(HandlerRunner& runner, Form& form, const QString& title, QSize clientSize,
                        Qt::WindowFlags titleBarButtons, QWidget* parent)
-    : QDialog(parent), runner_(runner), form_(form),
+    : QDialog(parent), runner_(runner), form_(form), clientArea_(new ClientArea(clientSize, *this)),
       closesOnlyByItsButton_(!titleBarButtons.testFlag(Qt::WindowCloseButtonHint)) {
     setObjectName(QString::fromStdString(form_.name()));
     setWindowTitle(title);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | titleBarButtons);
-    setFixedSize(clientSize);
     runner_.addView(*this);
 }
 
@@ -31,13 +29,7 @@ void SideWindow::showAs(ShowMode mode) {
     refreshFromModel();
     if (!isVisible()) {
         // Centred on the screen the main window is on.
-        const QScreen* screen =
-            parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
-            QRect box(QPoint(0, 0), frameGeometry().size());
-            box.moveCenter(screen->availableGeometry().center());
-            move(box.topLeft());
-        }
+        clientArea_->fitOnScreen();
     }
     if (mode == ShowMode::Modal) {
         setModal(true);
@@ -52,6 +44,10 @@ void SideWindow::showAs(ShowMode mode) {
     show();
     raise();
     activateWindow();
+}
+
+QWidget* SideWindow::client() const {
+    return &clientArea_->content();
 }
 
 void SideWindow::refreshFromModel() {
@@ -70,7 +66,7 @@ bool SideWindow::runNamed(std::string_view handler) {
 }
 
 QLineEdit* SideWindow::addField(TextField& field, const QRect& box, bool inputColour) {
-    auto* edit = new QLineEdit(this);
+    auto* edit = new QLineEdit(client());
     edit->setGeometry(box);
     edit->setAlignment(Qt::AlignCenter);
     if (inputColour) {
@@ -83,14 +79,14 @@ QLineEdit* SideWindow::addField(TextField& field, const QRect& box, bool inputCo
 }
 
 QLabel* SideWindow::addLabel(const QString& text, const QRect& box, Qt::Alignment alignment) {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(text, client());
     label->setGeometry(box);
     label->setAlignment(alignment);
     return label;
 }
 
 QLabel* SideWindow::addBoundLabel(TextField& field, const QRect& box) {
-    auto* label = new QLabel(this);
+    auto* label = new QLabel(client());
     label->setObjectName(QString::fromStdString(field.name()));
     label->setGeometry(box);
     bind(std::make_unique<LabelBinding>(*label, field));
@@ -99,7 +95,7 @@ QLabel* SideWindow::addBoundLabel(TextField& field, const QRect& box) {
 
 QPushButton* SideWindow::addButton(std::string_view control, std::string_view handler,
                                    const QString& caption, const QString& icon, const QRect& box) {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, client());
     if (!icon.isEmpty()) {
         button->setIcon(assetIcon(icon));
         button->setIconSize(QSize(20, 20));

@@ -23,10 +23,13 @@ class QPushButton;
 
 namespace zarvo::ui {
 
+class ClientArea;
+
 class SideWindow : public QDialog, public ModelView {
     Q_OBJECT
 public:
-    // `parent` is the main window. The size is the client area, fixed. A
+    // `parent` is the main window. The size is the client area, fixed
+    // (scrolled on a screen too small for it). A
     // window whose title bar has no close button is closed only by its own
     // button: Escape and the window manager's close leave it open.
     SideWindow(HandlerRunner& runner, Form& form, const QString& title, QSize clientSize,
@@ -42,6 +45,9 @@ public:
     void refreshFromModel() override;
 
 protected:
+    // The widget the window's widgets stand on.
+    QWidget* client() const;
+
     // What the window shows of its model beyond the bound widgets.
     virtual void refreshContents() {}
 
@@ -75,6 +81,7 @@ private:
                            const QString& caption, const QString& icon, const QRect& box);
 
     Form& form_;
+    ClientArea* clientArea_;
     const bool closesOnlyByItsButton_;
     std::vector<std::unique_ptr<Binding>> bindings_;
 };

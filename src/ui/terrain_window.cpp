@@ -46,7 +46,7 @@ TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
     setPalette(white);
     setAutoFillBackground(true);
 
-    auto* header = new Picture(QStringLiteral("side/terrain-header"), this);
+    auto* header = new Picture(QStringLiteral("side/terrain-header"), client());
     header->setObjectName(QStringLiteral("TerrainHeader"));
     header->setGeometry(kMargin, kTop, kStripWidth, kHeaderHeight);
 
@@ -58,12 +58,12 @@ TerrainWindow::TerrainWindow(HandlerRunner& runner, QWidget* parent)
     const TerrainWindowModel& model = runner.application().terrainModel();
     for (int i = 0; i < static_cast<int>(kSketches.size()); ++i) {
         const int top = kFirstRow + i * kRowHeight;
-        auto* strip = new Picture(QStringLiteral("side/terrain-%1").arg(i), this);
+        auto* strip = new Picture(QStringLiteral("side/terrain-%1").arg(i), client());
         strip->setObjectName(QStringLiteral("TerrainStrip%1").arg(i));
         strip->setGeometry(kMargin, top, kStripWidth, kRowHeight);
 
         const Sketch& entry = kSketches[static_cast<std::size_t>(i)];
-        auto* sketch = new PictureButton(QStringLiteral("side/terrain-sketch-%1").arg(i), this);
+        auto* sketch = new PictureButton(QStringLiteral("side/terrain-sketch-%1").arg(i), client());
         sketch->setObjectName(controlName(entry.choose));
         sketch->setToolTip(QStringLiteral("Категория %1").arg(QString::fromLatin1(entry.category)));
         sketch->setGeometry(kSketchLeft, top, kSketchWidth, kRowHeight);

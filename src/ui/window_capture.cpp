@@ -1,6 +1,7 @@
 #include "ui/window_capture.h"
 
 #include "core/errors.h"
+#include "ui/client_area.h"
 #include "ui/main_window.h"
 
 #include <QBuffer>
@@ -39,10 +40,12 @@ QImage WindowCapture::capture() {
     // The handler switched the toolbar's page in the model; the picture must
     // show it.
     window_.refreshFromModel();
-    const QSize outer = window_.frameGeometry().size();
+    const ClientArea& client = window_.clientArea();
+    const QSize frame = window_.frameGeometry().size() - window_.size();
+    const QSize outer = client.clientSize() + frame;
     const QSize size(outer.width() + kExtra, outer.height() + kExtra);
-    const bool framed = outer != window_.size();
-    if (framed && window_.isVisible()) {
+    const bool framed = !frame.isNull();
+    if (framed && window_.isVisible() && client.showsWhole()) {
         if (QImage pixels = screenPixels(window_, size); !pixels.isNull()) {
             return pixels;
         }
@@ -52,8 +55,9 @@ QImage WindowCapture::capture() {
     QImage image(size, QImage::Format_RGB32);
     image.fill(window_.palette().color(QPalette::Window));
     QPainter painter(&image);
-    const QPoint at((size.width() - window_.width()) / 2, (size.height() - window_.height()) / 2);
-    window_.render(&painter, at);
+    QWidget& content = client.content();
+    const QPoint at((size.width() - content.width()) / 2, (size.height() - content.height()) / 2);
+    content.render(&painter, at);
     return image;
 }
 

@@ -64,7 +64,7 @@ void WindProfileWindow::buildInputs() {
     addField(model_.cseasonField, inputRow(1, 54, 56));
     // The main window's caption of the same selector.
     addLabel(QStringLiteral("Зона="), inputRow(2, 4, 46), kRight);
-    auto* zone = new QComboBox(this);
+    auto* zone = new QComboBox(client());
     zone->setGeometry(inputRow(2, 54, 56));
     QPalette palette = zone->palette();
     palette.setColor(QPalette::Base, kInputColour);
@@ -94,7 +94,7 @@ void WindProfileWindow::buildInputs() {
 }
 
 void WindProfileWindow::buildTable() {
-    table_ = new GridView(model_.profileTable, {false, false, true}, this);
+    table_ = new GridView(model_.profileTable, {false, false, true}, client());
     table_->setVerticalScrollBar(true);
     table_->setCellSizes({kColumnWidth}, 22);
     const int frame = table_->frameWidth();
@@ -124,10 +124,10 @@ void WindProfileWindow::buildTable() {
 
 void WindProfileWindow::buildChartAndCommands() {
     chart_ = new ProfileChart(model_.profileSeries, model_.pickedHeightsSeries,
-                              model_.comparisonSeries, this);
+                              model_.comparisonSeries, client());
     chart_->setGeometry(kChartLeft, 8, kClientWidth - kChartLeft - 8, 596);
 
-    auto* compare = new QCheckBox(this);
+    auto* compare = new QCheckBox(client());
     compare->setGeometry(kChartLeft + 4, 612, 300, 22);
     bind(std::make_unique<CheckBoxBinding>(*compare, model_.comparisonChoice));
 
@@ -145,7 +145,7 @@ void WindProfileWindow::buildChartAndCommands() {
     addButton(&WindProfileWindowModel::save, QStringLiteral("Запис"),
               QStringLiteral("buttons/save"), commandBox(1));
     // The longest caption takes two lines.
-    auto* clear = new WrapButton(QStringLiteral("Диаграма изчистване"), this);
+    auto* clear = new WrapButton(QStringLiteral("Диаграма изчистване"), client());
     clear->setObjectName(controlName(&WindProfileWindowModel::clearChart));
     clear->setGeometry(commandBox(2));
     clear->setIcon(assetIcon(QStringLiteral("buttons/clear")));

@@ -2,7 +2,8 @@
 // scheme after the coefficients are chosen and the calculation and the frame
 // command have run, of the frame window and of every side window. Drawn
 // offscreen (QWidget::grab needs no X server), for looking at the windows as
-// a user sees them.
+// a user sees them: each window's whole client area, as a screen that holds
+// the window shows it.
 #include "app/scripted_prompts.h"
 #include "core/quoted_input.h"
 #include "gui_session.h"
@@ -10,6 +11,7 @@
 #include "ui/about_window.h"
 #include "ui/assets.h"
 #include "ui/cities_window.h"
+#include "ui/client_area.h"
 #include "ui/conversion_window.h"
 #include "ui/help_window.h"
 #include "ui/interpolation_window.h"
@@ -28,6 +30,7 @@
 
 namespace {
 
+using zarvo::ui::ClientArea;
 using zarvo::ui::testing::GuiSession;
 
 constexpr const char* kUsage =
@@ -71,7 +74,7 @@ template <class View> bool saveSideWindow(GuiSession& session, const QDir& out, 
     View view(session.runner, &session.mainWindow);
     view.show();
     QApplication::processEvents();
-    return save(view.grab(), out.filePath(QString::fromLatin1(name)));
+    return save(ClientArea::of(view)->picture(), out.filePath(QString::fromLatin1(name)));
 }
 
 } // namespace
@@ -118,7 +121,8 @@ int main(int argc, char** argv) {
     zarvo::ScriptedPrompts prompts;
     GuiSession session(prompts, ZARVO_DATA_DIR);
     QApplication::processEvents();
-    bool ok = save(session.mainWindow.grab(), out.filePath(QStringLiteral("start.png")));
+    bool ok =
+        save(session.mainWindow.clientArea().picture(), out.filePath(QStringLiteral("start.png")));
 
     // The scheme buttons' page, as after a click on its tab.
     session.app.mainModel().toolbarPages.setActiveIndex(1);
@@ -130,9 +134,9 @@ int main(int argc, char** argv) {
         session.runner.run("TForm1", "BitBtn5Click");
         QApplication::processEvents();
         const QString name = QStringLiteral("scheme-%1.png").arg(scheme.index());
-        ok = save(session.mainWindow.grab(), out.filePath(name)) && ok;
+        ok = save(session.mainWindow.clientArea().picture(), out.filePath(name)) && ok;
         if (scheme.index() == 4) {
-            ok = save(session.frameWindow.view().grab(),
+            ok = save(ClientArea::of(session.frameWindow.view())->picture(),
                       out.filePath(QStringLiteral("frame.png"))) &&
                  ok;
         }
