@@ -4,6 +4,7 @@
 #include "ui/program.h"
 #include "ui/program_look.h"
 #include "ui/qt_prompts.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zarvo"));
     QApplication::setOrganizationName(QStringLiteral("Quillor"));
     zarvo::ui::applyProgramLook(app);
+    zarvo::ui::loadQtTranslation(app);
     zarvo::ui::initAssets();
     zarvo::ui::Program program(prompts);
     // The first turn of the event loop handles the show and paint events.

@@ -6,6 +6,7 @@
 #include "ui/program.h"
 #include "ui/program_look.h"
 #include "ui/qt_prompts.h"
+#include "ui/qt_translation.h"
 
 #include <exception>
 #include <iostream>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Zarvo"));
     QApplication::setOrganizationName(QStringLiteral("Quillor"));
     zarvo::ui::applyProgramLook(qtApp);
+    zarvo::ui::loadQtTranslation(qtApp);
     zarvo::ui::initAssets();
     qtApp.setPrompts(&prompts);
     try {

@@ -58,15 +58,16 @@ if [ "${2:-}" = "--package" ]; then
         grep -q " $file\$" <<<"$listing" || fail "$file is not in the package"
     done
     depends=$(dpkg-deb -f "$deb" Depends)
-    for library in libqt6widgets6 libicu fonts-dejavu-core; do
+    for library in libqt6widgets6 libicu fonts-dejavu-core qt6-translations-l10n; do
         grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
     done
     # Only what the programs link: the C and C++ run-time, Qt, ICU and libpng
-    # (workbooks are read and written by the program's own code); and the
-    # font the calculation report embeds.
+    # (workbooks are read and written by the program's own code); the font
+    # the calculation report embeds; Qt's Bulgarian translation.
     for package in $(sed -e 's/([^)]*)//g' -e 's/[,|]/ /g' <<<"$depends"); do
         case "$package" in
-        libc6 | libgcc-s1 | libstdc++6 | libicu* | libpng16-* | libqt6* | fonts-dejavu-core) ;;
+        libc6 | libgcc-s1 | libstdc++6 | libicu* | libpng16-* | libqt6* | fonts-dejavu-core | \
+            qt6-translations-l10n) ;;
         *) fail "the package depends on $package, which the programs do not link: $depends" ;;
         esac
     done

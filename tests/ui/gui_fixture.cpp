@@ -54,6 +54,13 @@ void DialogWatcher::check() {
         dialog.text = box->text();
         dialog.icon = box->icon();
         dialog.buttons = box->standardButtons();
+        for (QMessageBox::StandardButton flag = QMessageBox::FirstButton;
+             flag <= QMessageBox::LastButton;
+             flag = static_cast<QMessageBox::StandardButton>(flag << 1)) {
+            if (const QAbstractButton* button = box->button(flag)) {
+                dialog.buttonCaptions.push_back(button->text());
+            }
+        }
     }
     auto* window =
         box == nullptr && fileDialog == nullptr ? qobject_cast<QDialog*>(modal) : nullptr;

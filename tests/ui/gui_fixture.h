@@ -40,6 +40,8 @@ struct SeenDialog {
     QString text; // a message box's text
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    // A message box's button captions, in the order of `buttons`' flags.
+    QStringList buttonCaptions = {};
     bool expected = false;
 };
 

@@ -4,6 +4,7 @@
 #include "ui/assets.h"
 #include "ui/guarded_application.h"
 #include "ui/program_look.h"
+#include "ui/qt_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     zarvo::ui::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarvo"));
     zarvo::ui::applyProgramLook(app);
+    // Qt's dialogs in Bulgarian, as main() has them.
+    zarvo::ui::loadQtTranslation(app);
     zarvo::ui::initAssets();
     return RUN_ALL_TESTS();
 }
