@@ -20,12 +20,18 @@ constexpr int kLeft = 5;
 constexpr int kWallCell = 65;
 constexpr int kRoofCell = 50;
 
+// A number text with its sign: "-0.3", "+0.2".
+QString signedNumber(const std::string& text) {
+    const QString number = qtText(text);
+    return number.startsWith(QLatin1Char('-')) ? number : QLatin1Char('+') + number;
+}
+
 } // namespace
 
 void MainWindow::buildWallCoefficients() {
     addLabel(QStringLiteral("коефициент за външно налягане по фасади"), QRect(kLeft, 388, 276, 20));
-    addLabel(QStringLiteral("h/d="), QRect(278, 388, 26, 20), Qt::AlignRight | Qt::AlignVCenter);
-    addField(form_.hdField, QRect(305, 388, 36, 20), std::nullopt)->setReadOnly(true);
+    addLabel(QStringLiteral("h/d="), QRect(265, 388, 28, 20));
+    addField(form_.hdField, QRect(293, 388, 29, 20), std::nullopt)->setReadOnly(true);
     const char* letters[] = {"A", "B", "C", "D", "E"};
     for (int i = 0; i < 5; ++i) {
         auto* letter =
@@ -42,8 +48,20 @@ void MainWindow::buildWallCoefficients() {
     auto* cpi = new RadioGroupBox(
         QStringLiteral("cpi"), form_.internalPressureChoice,
         [this] { run(&MainWindowModel::chooseInternalPressure); }, 2, area());
-    cpi->setGeometry(346, 384, 134, 36);
+    cpi->setGeometry(323, 384, 160, 37);
+    // Narrow margins leave the values their room; a few pixels part each
+    // value from the buttons on either side.
+    cpi->setCompact(1, 3);
     bind(*cpi);
+    // Beside each item the cpi it sets: "Max" the first of the internal
+    // pressure coefficients, "Min" the second.
+    const std::vector<std::string>& cpis = form_.cpiField.items();
+    for (int item = 0; item < 2 && item < static_cast<int>(cpis.size()); ++item) {
+        const QString value = signedNumber(cpis[static_cast<std::size_t>(item)]);
+        auto* note = new QLabel(value, cpi);
+        note->setToolTip(QStringLiteral("cpi = ") + value);
+        cpi->putBeside(item, *note);
+    }
     // The loaded area: "Cpe10", "Cpe1" in the first row, "A =" with its
     // field in the second.
     auto* cpe = new RadioGroupBox(

@@ -2,12 +2,16 @@
 
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace zarvo::ui {
 
 RadioGroupBox::RadioGroupBox(const QString& caption, RadioGroup& group,
                              const std::function<void()>& clicked, int columns, QWidget* parent)
-    : QGroupBox(caption, parent), group_(group), buttons_(new QButtonGroup(this)) {
+    : QGroupBox(caption, parent), group_(group), columns_(columns),
+      buttons_(new QButtonGroup(this)) {
     setObjectName(qtText(group_.name()));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(8, 2, 4, 2);
@@ -16,7 +20,9 @@ RadioGroupBox::RadioGroupBox(const QString& caption, RadioGroup& group,
     for (const std::string& item : group_.items()) {
         auto* button = new QRadioButton(qtText(item), this);
         buttons_->addButton(button, id);
-        layout->addWidget(button, id / columns, id % columns);
+        // Each item takes two layout columns: its button, and what may
+        // stand beside it; alone, the button spans both.
+        layout->addWidget(button, id / columns, 2 * (id % columns), 1, 2);
         ++id;
     }
     connect(buttons_, &QButtonGroup::idClicked, this, [this, clicked](int index) {
@@ -26,6 +32,30 @@ RadioGroupBox::RadioGroupBox(const QString& caption, RadioGroup& group,
         }
     });
     refresh();
+}
+
+void RadioGroupBox::putBeside(int item, QWidget& widget) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    QAbstractButton* button = buttons_->button(item);
+    const int row = item / columns_;
+    const int column = 2 * (item % columns_);
+    grid->removeWidget(button);
+    grid->addWidget(button, row, column);
+    grid->addWidget(&widget, row, column + 1);
+}
+
+void RadioGroupBox::setCompact(int side, int spacing) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    grid->setContentsMargins(side, 0, side, 0);
+    grid->setHorizontalSpacing(spacing);
+    // A row may be as low as its button's indicator and text, below the
+    // style's hint, so that the rows share a low group by what they need:
+    // a field beside a button keeps its own height.
+    for (QAbstractButton* button : buttons_->buttons()) {
+        const int indicator =
+            button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, button);
+        button->setMinimumHeight(std::max(indicator, button->fontMetrics().height()));
+    }
 }
 
 void RadioGroupBox::refresh() {
