@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace zarvo::ui {
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int kLeft = 485;
 constexpr int kWidth = 220;
+constexpr int kChoicesTop = 506;
+constexpr int kCommandsTop = 600;
+constexpr int kCommandHeight = 26;
 
 } // namespace
 
@@ -62,16 +66,20 @@ void MainWindow::buildFrameTable() {
 }
 
 void MainWindow::buildCommands() {
+    // The blockage items one a line, φ beside the last, "fi =".
     auto* blockage =
         new RadioGroupBox(QStringLiteral("блокаж навес"), form_.blockageChoice, {}, 1, area());
-    blockage->setGeometry(kLeft, 508, 106, 70);
+    blockage->setGeometry(kLeft, kChoicesTop, 106, 93);
+    blockage->setCompact(2, 0);
     bind(*blockage);
-    // φ beside the last item, "fi =".
-    addField(form_.blockageField, QRect(kLeft + 50, 558, 46, 16), kInputColour)
-        ->setToolTip(QStringLiteral("запълване φ под навеса, от 0 до 1"));
+    QLineEdit* phi = addField(form_.blockageField, QRect(), kInputColour);
+    phi->setToolTip(QStringLiteral("запълване φ под навеса, от 0 до 1"));
+    phi->setFixedSize(46, 18);
+    blockage->putBeside(3, *phi);
+    // The room under the variant choice is kept free.
     auto* variant =
         new RadioGroupBox(QStringLiteral("Дв.-0/Ед.-0"), form_.coefficientSetChoice, {}, 1, area());
-    variant->setGeometry(kLeft + 112, 508, kWidth - 112, 70);
+    variant->setGeometry(kLeft + 112, kChoicesTop, kWidth - 112, 58);
     variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
     bind(*variant);
 
@@ -89,14 +97,15 @@ void MainWindow::buildCommands() {
         {&MainWindowModel::calculateFrame, QStringLiteral("III.За една рамка"), "buttons/frame"},
         {&MainWindowModel::exit, QStringLiteral("Изход"), "buttons/exit"},
     };
-    int y = 586;
+    // Room for one more command is kept below them.
+    int y = kCommandsTop;
     for (const Command& c : commands) {
         QPushButton* button = addCommandButton(c.handler, c.caption, QString::fromLatin1(c.icon),
-                                               QRect(kLeft, y, kWidth, 32));
+                                               QRect(kLeft, y, kWidth, kCommandHeight));
         if (c.handler == &MainWindowModel::calculate) {
             calculateButton_ = button;
         }
-        y += 36;
+        y += kCommandHeight + 2;
     }
 }
 

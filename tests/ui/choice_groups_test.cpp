@@ -1,5 +1,6 @@
 // The main window's choice groups as laid out: the internal pressure choice
-// shows beside each item the cpi it sets, each whole, none over another.
+// shows beside each item the cpi it sets, and the canopy blockage group
+// shows its four items and the field of "fi =" whole, none over another.
 #include "gui_fixture.h"
 
 #include <QGroupBox>
@@ -109,6 +110,34 @@ TEST_F(ChoiceGroupsTest, InternalPressureItemsShowTheCpiTheySet) {
         shown.insert(shown.end(), {button, value});
     }
     expectWholeAndApart(*group, shown);
+}
+
+TEST_F(ChoiceGroupsTest, CanopyBlockageShowsEveryItemAndTheFieldWhole) {
+    for (const char* canopy : {"AdvToolBarButton8", "AdvToolBarButton9"}) {
+        SCOPED_TRACE(canopy);
+        clickToolbarButton(canopy);
+        auto* group = widget<QGroupBox>("RadioGroup4");
+        ASSERT_NE(group, nullptr);
+        ASSERT_TRUE(group->isEnabled());
+        std::vector<QWidget*> shown;
+        for (const char* text : {"fi max", "fi 0", "fi 1", "fi ="}) {
+            QRadioButton* button = item(*group, QString::fromLatin1(text));
+            ASSERT_NE(button, nullptr) << text;
+            shown.push_back(button);
+        }
+        auto* phi = widget<QLineEdit>("Blockage_Edit");
+        ASSERT_NE(phi, nullptr);
+        EXPECT_EQ(beside<QLineEdit>(*group, *shown.back()), phi);
+        EXPECT_TRUE(phi->isEnabled());
+        shown.push_back(phi);
+        expectWholeAndApart(*group, shown);
+
+        // The field takes φ for "fi =".
+        QTest::mouseClick(shown[3], Qt::LeftButton);
+        typeInto(*phi, QStringLiteral("0.3"));
+        EXPECT_EQ(model().blockageChoice.index(), 3);
+        EXPECT_EQ(model().blockageField.text(), "0.3");
+    }
 }
 
 } // namespace
