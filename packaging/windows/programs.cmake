@@ -31,7 +31,8 @@ endforeach()
 
 if(TARGET zarvo)
     set_target_properties(zarvo PROPERTIES WIN32_EXECUTABLE ON)
-    target_sources(zarvo PRIVATE ${PROJECT_SOURCE_DIR}/src/ui/qt_translation_windows.cpp)
+    # Qt's Bulgarian texts: main() loads them from Qt's translations folder,
+    # which qt.conf names beside zarvo.exe.
 endif()
 
 if(TARGET zarvo_report)
