@@ -193,7 +193,7 @@ build_host_tools() {
     fi
     # The Linux zarvo-cli and the random cases are what --check compares with.
     cmake --build "$host_build" --parallel "$jobs" \
-        --target zarvo-datagen zarvo_render_pictures zarvo-cli random_case_lines \
+        --target zarvo-datagen zarvo_render_pictures zarvo-cli zarvo_data random_case_lines \
         >"$cache/build/host-build.log"
 }
 
