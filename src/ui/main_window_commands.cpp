@@ -3,11 +3,13 @@
 // automatic interpolation and the command buttons.
 #include "ui/main_window.h"
 
+#include "ui/check_box_binding.h"
 #include "ui/colours.h"
 #include "ui/grid_view.h"
 #include "ui/radio_group_box.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -82,6 +84,23 @@ void MainWindow::buildCommands() {
     variant->setGeometry(kLeft + 112, kChoicesTop, kWidth - 112, 58);
     variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
     bind(*variant);
+    // Under the variant choice, an option of the load cases: the box, and
+    // its caption wrapped beside it in the narrow room.
+    auto* correlation = new QCheckBox(area());
+    correlation->setObjectName(QString::fromStdString(form_.correlationChoice.name()));
+    correlation->setGeometry(kLeft + 112, kChoicesTop + 60, 18, 18);
+    const QString caption = QString::fromStdString(form_.correlationChoice.caption());
+    correlation->setToolTip(caption);
+    correlation->setAccessibleName(caption);
+    auto* correlationText =
+        addLabel(caption, QRect(kLeft + 130, kChoicesTop + 58, kWidth - 130, 36),
+                 Qt::AlignLeft | Qt::AlignTop);
+    correlationText->setWordWrap(true);
+    correlationText->setStyleSheet(QStringLiteral("font-size: 7pt"));
+    correlationText->setBuddy(correlation);
+    auto& binding = ownedBindings_.emplace_back(
+        std::make_unique<CheckBoxBinding>(*correlation, form_.correlationChoice));
+    bind(*binding);
 
     struct Command {
         void (MainWindowModel::*handler)();
@@ -95,9 +114,9 @@ void MainWindow::buildCommands() {
          "buttons/interpolation-auto"},
         {&MainWindowModel::calculate, QStringLiteral("II.Изчисление"), "buttons/calculate"},
         {&MainWindowModel::calculateFrame, QStringLiteral("III.За една рамка"), "buttons/frame"},
+        {&MainWindowModel::showLoadCases, QStringLiteral("Товарни случаи"), "buttons/frame"},
         {&MainWindowModel::exit, QStringLiteral("Изход"), "buttons/exit"},
     };
-    // Room for one more command is kept below them.
     int y = kCommandsTop;
     for (const Command& c : commands) {
         QPushButton* button = addCommandButton(c.handler, c.caption, QString::fromLatin1(c.icon),
