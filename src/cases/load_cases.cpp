@@ -54,7 +54,7 @@ void addWithBothCpi(std::vector<CaseSpec>& specs, const std::string& name,
 CaseInput atWind(const CaseInput& building, int wind, RoofCoefficients coefficients) {
     CaseInput c = building;
     c.wind = wind;
-    c.coefficients = coefficients;
+    c.coefficients = std::move(coefficients);
     return c;
 }
 

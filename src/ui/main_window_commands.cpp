@@ -21,8 +21,9 @@ namespace {
 constexpr int kLeft = 485;
 constexpr int kWidth = 220;
 constexpr int kChoicesTop = 506;
-constexpr int kCommandsTop = 600;
-constexpr int kCommandHeight = 26;
+constexpr int kCorrelationTop = 600;
+constexpr int kCommandsTop = 626;
+constexpr int kCommandHeight = 22;
 
 } // namespace
 
@@ -84,17 +85,16 @@ void MainWindow::buildCommands() {
     variant->setGeometry(kLeft + 112, kChoicesTop, kWidth - 112, 58);
     variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
     bind(*variant);
-    // Under the variant choice, an option of the load cases: the box, and
-    // its caption wrapped beside it in the narrow room.
+    // Under the choices, an option of the load cases: the box, and its
+    // caption wrapped on two lines beside it.
     auto* correlation = new QCheckBox(area());
     correlation->setObjectName(QString::fromStdString(form_.correlationChoice.name()));
-    correlation->setGeometry(kLeft + 112, kChoicesTop + 60, 18, 18);
+    correlation->setGeometry(kLeft, kCorrelationTop + 3, 18, 18);
     const QString caption = QString::fromStdString(form_.correlationChoice.caption());
     correlation->setToolTip(caption);
     correlation->setAccessibleName(caption);
-    auto* correlationText =
-        addLabel(caption, QRect(kLeft + 130, kChoicesTop + 58, kWidth - 130, 36),
-                 Qt::AlignLeft | Qt::AlignTop);
+    auto* correlationText = addLabel(caption, QRect(kLeft + 20, kCorrelationTop, kWidth - 20, 25),
+                                     Qt::AlignLeft | Qt::AlignVCenter);
     correlationText->setWordWrap(true);
     correlationText->setStyleSheet(QStringLiteral("font-size: 7pt"));
     correlationText->setBuddy(correlation);
@@ -124,7 +124,7 @@ void MainWindow::buildCommands() {
         if (c.handler == &MainWindowModel::calculate) {
             calculateButton_ = button;
         }
-        y += kCommandHeight + 2;
+        y += kCommandHeight + 1;
     }
 }
 
