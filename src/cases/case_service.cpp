@@ -24,6 +24,7 @@ constexpr std::size_t kRowCells = schemes::kCoefficientCount + 1;
 constexpr std::size_t kFirstIJCell = 4;
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The loaded area and the blockage the choices stand for, as the main
 // window reads them.
