@@ -49,9 +49,11 @@ check_cyrillic_text() {
         --set TForm1.ReportObject_Edit=Склад \
         --answer "$(windows_path "$work/Записки/Склад Варна.pdf")" --do TForm1::PdfReportClick \
         </dev/null >"$work/report.out" 2>&1 || true
+    # Read whole before grep, which stops at the first match (pipefail).
     if [ -f "$work/Записки/Склад Варна.pdf" ] &&
-        pdftotext "$work/Записки/Склад Варна.pdf" - | grep -q 'Склад' &&
-        pdffonts "$work/Записки/Склад Варна.pdf" | grep -q 'DejaVuSans'; then
+        pdftotext "$work/Записки/Склад Варна.pdf" "$work/report.txt" &&
+        pdffonts "$work/Записки/Склад Варна.pdf" >"$work/fonts.txt" &&
+        grep -q 'Обект: Склад' "$work/report.txt" && grep -q 'DejaVuSans' "$work/fonts.txt"; then
         echo "the report is there, with its Cyrillic text and DejaVu Sans embedded"
     else
         cat "$work/report.out"
@@ -69,10 +71,11 @@ check_installer() {
     local setup=$1 installed="$WINEPREFIX/drive_c/Program Files/Zarvo" failures=0
     log "under wine: $(basename "$setup") /S"
     wine "$setup" /S
-    if wine reg query 'HKLM\Software\Quillor' /v ZarvoPath /reg:64 | tr -d '\r' |
-        grep -q 'ZarvoPath.*REG_SZ.*C:\\Program Files\\Zarvo\\data$' &&
-        [ -f "$installed/data/roof flat cpe10.xls" ] &&
-        wine "$installed/zarvo-cli.exe" calc --town Варна </dev/null | grep -q 'town = Варна'; then
+    local query calc
+    query=$(wine reg query 'HKLM\Software\Quillor' /v ZarvoPath /reg:64 | tr -d '\r')
+    calc=$(wine "$installed/zarvo-cli.exe" calc --town Варна </dev/null || true)
+    if grep -q 'ZarvoPath.*REG_SZ.*C:\\Program Files\\Zarvo\\data$' <<<"$query" &&
+        [ -f "$installed/data/roof flat cpe10.xls" ] && grep -q 'town = Варна' <<<"$calc"; then
         echo "installed; ZarvoPath names its data folder; zarvo-cli.exe runs from there"
     else
         failures=$((failures + 1))
