@@ -17,6 +17,7 @@ windows_path() {
 # a fraction of a second, and makes the prefix on the first run.
 start_wine() {
     mkdir -p "$WINEPREFIX"
-    wineserver -p
+    # Fails when the server already runs, which is as good.
+    wineserver -p || true
     wine cmd /c exit >/dev/null 2>&1 || true
 }
