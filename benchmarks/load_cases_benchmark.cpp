@@ -41,8 +41,7 @@ zarvo::cases::CaseInput hall(std::string roof) {
             .spacingDE = "6",
             .spacingABC = "6",
             .spacingFJ = "1.5",
-            .correlation = false,
-            .rounding = zarvo::cases::Rounding::Steps};
+            .correlation = false};
 }
 
 void runSet(benchmark::State& state, const std::string& roof, std::size_t expected) {

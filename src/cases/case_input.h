@@ -1,7 +1,7 @@
 // One case, described completely: the roof form and the wind direction,
 // the site, the building, the loaded area or a canopy's blockage, where
-// the roof coefficients come from, cpi, the frame spacings, the lack of
-// correlation and the rounding. Numbers are held as the texts a window's
+// the roof coefficients come from, cpi, the frame spacings and the lack of
+// correlation. Numbers are held as the texts a window's
 // fields or a command line's options give, and read by the case service,
 // which names the field of a text that is no number.
 #pragma once
@@ -37,10 +37,6 @@ struct TypedRows {
 
 using RoofCoefficients = std::variant<TablesAtPitch, FlatRoofRow, TypedRows>;
 
-// How the chain of the peak velocity pressure and what follows it is
-// rounded: at every step, or only where a number is shown.
-enum class Rounding { Steps, Exact };
-
 struct CaseInput {
     std::string roof = "duopitch"; // a roof form of schemes::roofNames()
     int wind = 0;                  // 0, 90 or 180 degrees
@@ -65,7 +61,6 @@ struct CaseInput {
 
     // EN 7.2.2(3): walls D and E take f · cpe.
     bool correlation = false;
-    Rounding rounding = Rounding::Steps;
 };
 
 } // namespace zarvo::cases
