@@ -19,7 +19,7 @@ constexpr std::size_t kFirstFlatRow = 2;
 constexpr int kMinItem = 0;
 constexpr int kMaxItem = 1;
 
-struct CaseSpec {
+struct PlannedCase {
     std::string name;
     std::string variant;
     CaseInput input;
@@ -42,12 +42,12 @@ std::string direction(int wind) {
     return "θ = " + std::to_string(wind) + "°";
 }
 
-// Each spec once for every internal pressure, in the order of the pair.
-void addWithBothCpi(std::vector<CaseSpec>& specs, const std::string& name,
+// Each planned case once for every internal pressure, in the order of the pair.
+void addWithBothCpi(std::vector<PlannedCase>& planned, const std::string& name,
                     const std::string& variant, CaseInput input) {
     for (const std::string_view cpi : kInternalPressures) {
         input.cpi = std::string(cpi);
-        specs.push_back({name + ", cpi = " + signedText(cpi), variant, input});
+        planned.push_back({name + ", cpi = " + signedText(cpi), variant, input});
     }
 }
 
@@ -58,57 +58,57 @@ CaseInput atWind(const CaseInput& building, int wind, RoofCoefficients coefficie
     return c;
 }
 
-std::vector<CaseSpec> flatRoofSpecs(const CaseInput& b) {
-    std::vector<CaseSpec> specs;
+std::vector<PlannedCase> flatRoofCases(const CaseInput& b) {
+    std::vector<PlannedCase> planned;
     const auto* picked = std::get_if<FlatRoofRow>(&b.coefficients);
     if (picked == nullptr) {
         // No row chosen: the first case stops with the scheme's message.
-        addWithBothCpi(specs, direction(0), "", atWind(b, 0, TablesAtPitch{}));
-        return specs;
+        addWithBothCpi(planned, direction(0), "", atWind(b, 0, TablesAtPitch{}));
+        return planned;
     }
     const std::size_t first =
         picked->row < kFirstFlatRow ? picked->row : picked->row - (picked->row - kFirstFlatRow) % 2;
     for (const int wind : {0, 90}) {
         for (const bool minus : {false, true}) {
             const std::string sign = minus ? "-0.2" : "+0.2";
-            addWithBothCpi(specs, direction(wind) + ", I = " + sign, minus ? "I-" : "I+",
+            addWithBothCpi(planned, direction(wind) + ", I = " + sign, minus ? "I-" : "I+",
                            atWind(b, wind, FlatRoofRow{first + (minus ? 1 : 0)}));
         }
     }
-    return specs;
+    return planned;
 }
 
-std::vector<CaseSpec> duopitchSpecs(const CaseInput& b) {
-    std::vector<CaseSpec> specs;
+std::vector<PlannedCase> duopitchCases(const CaseInput& b) {
+    std::vector<PlannedCase> planned;
     for (const int fgh : {kMinItem, kMaxItem}) {
         for (const int ij : {kMinItem, kMaxItem}) {
             const std::string variant = std::string(fgh == kMinItem ? "min" : "max") + "/" +
                                         (ij == kMinItem ? "min" : "max");
-            addWithBothCpi(specs, direction(0) + ", F/G/H " + minMax(fgh) + ", I/J " + minMax(ij),
+            addWithBothCpi(planned, direction(0) + ", F/G/H " + minMax(fgh) + ", I/J " + minMax(ij),
                            variant, atWind(b, 0, TablesAtPitch{fgh, ij}));
         }
     }
-    addWithBothCpi(specs, direction(90), "", atWind(b, 90, TablesAtPitch{}));
-    return specs;
+    addWithBothCpi(planned, direction(90), "", atWind(b, 90, TablesAtPitch{}));
+    return planned;
 }
 
-std::vector<CaseSpec> monopitchSpecs(const CaseInput& b) {
-    std::vector<CaseSpec> specs;
+std::vector<PlannedCase> monopitchCases(const CaseInput& b) {
+    std::vector<PlannedCase> planned;
     for (const int item : {kMinItem, kMaxItem}) {
-        addWithBothCpi(specs, direction(0) + ", " + minMax(item), item == kMinItem ? "min" : "max",
-                       atWind(b, 0, TablesAtPitch{item, item}));
+        addWithBothCpi(planned, direction(0) + ", " + minMax(item),
+                       item == kMinItem ? "min" : "max", atWind(b, 0, TablesAtPitch{item, item}));
     }
-    addWithBothCpi(specs, direction(180), "", atWind(b, 180, TablesAtPitch{}));
-    addWithBothCpi(specs, direction(90), "", atWind(b, 90, TablesAtPitch{}));
-    return specs;
+    addWithBothCpi(planned, direction(180), "", atWind(b, 180, TablesAtPitch{}));
+    addWithBothCpi(planned, direction(90), "", atWind(b, 90, TablesAtPitch{}));
+    return planned;
 }
 
-std::vector<CaseSpec> canopySpecs(const CaseInput& b) {
-    std::vector<CaseSpec> specs;
+std::vector<PlannedCase> canopyCases(const CaseInput& b) {
+    std::vector<PlannedCase> planned;
     CaseInput downward = atWind(b, 0, TablesAtPitch{});
     downward.blockageItem = 0;
     downward.cpi.clear();
-    specs.push_back({"cp,net макс", "max", downward});
+    planned.push_back({"cp,net макс", "max", downward});
     // "fi max" names no φ: the upward rows of both ends.
     std::vector<int> items;
     if (b.blockageItem == 0) {
@@ -122,22 +122,22 @@ std::vector<CaseSpec> canopySpecs(const CaseInput& b) {
         const std::string phi = item == schemes::kBlockageFieldItem
                                     ? numberText(parseNumber(b.blockage))
                                     : numberText(*schemes::itemBlockage(item));
-        specs.push_back({"cp,net мин, φ = " + phi, "min", upward});
+        planned.push_back({"cp,net мин, φ = " + phi, "min", upward});
     }
-    return specs;
+    return planned;
 }
 
-std::vector<CaseSpec> specsOf(const CaseInput& b) {
+std::vector<PlannedCase> plannedCases(const CaseInput& b) {
     if (b.roof == "flat") {
-        return flatRoofSpecs(b);
+        return flatRoofCases(b);
     }
     if (b.roof == "duopitch") {
-        return duopitchSpecs(b);
+        return duopitchCases(b);
     }
     if (b.roof == "monopitch") {
-        return monopitchSpecs(b);
+        return monopitchCases(b);
     }
-    return canopySpecs(b);
+    return canopyCases(b);
 }
 
 // Every zone of the case with its coefficient, pressure and line load.
@@ -205,13 +205,13 @@ void widenEnvelope(std::vector<EnvelopeRow>& envelope, const std::vector<ZoneVal
 LoadCaseSet loadCases(const CaseInput& building, TableSource& tables) {
     LoadCaseSet set;
     std::vector<std::vector<ZoneValue>> plain; // the zones without correlation
-    for (const CaseSpec& spec : specsOf(building)) {
+    for (const PlannedCase& plan : plannedCases(building)) {
         LoadCase c;
-        c.name = spec.name;
-        c.wind = spec.input.wind;
-        c.variant = spec.variant;
-        c.cpi = spec.input.cpi;
-        c.result = runCase(spec.input, tables);
+        c.name = plan.name;
+        c.wind = plan.input.wind;
+        c.variant = plan.variant;
+        c.cpi = plan.input.cpi;
+        c.result = runCase(plan.input, tables);
         const std::optional<calc::RunError>& failure =
             c.result.failure ? c.result.failure : c.result.loadsFailure;
         if (failure) {
@@ -229,7 +229,7 @@ LoadCaseSet loadCases(const CaseInput& building, TableSource& tables) {
             if (!noted) {
                 set.correlation.push_back({c.wind, *r.heightDepthRatio, *r.correlationFactor});
             }
-            CaseInput uncorrelated = spec.input;
+            CaseInput uncorrelated = plan.input;
             uncorrelated.correlation = false;
             plain.push_back(zoneValues(runCase(uncorrelated, tables)));
         } else {
