@@ -4,12 +4,12 @@
 
 namespace zarvo {
 
-const TextGrid& FolderTables::table(std::string_view name) {
+const files::LoadedSheet& FolderTables::sheet(std::string_view name) {
     auto found = read_.find(name);
     if (found == read_.end()) {
-        std::variant<TextGrid, std::string> entry;
+        std::variant<files::LoadedSheet, std::string> entry;
         try {
-            entry = folder_.readSheet(name).texts;
+            entry = folder_.readSheet(name);
         } catch (const UserError& e) {
             entry = std::string(e.what());
         }
@@ -18,7 +18,7 @@ const TextGrid& FolderTables::table(std::string_view name) {
     if (const auto* message = std::get_if<std::string>(&found->second)) {
         throw UserError(*message);
     }
-    return std::get<TextGrid>(found->second);
+    return std::get<files::LoadedSheet>(found->second);
 }
 
 } // namespace zarvo

@@ -18,12 +18,14 @@ class FolderTables : public cases::TableSource {
 public:
     explicit FolderTables(DataFolder& folder) : folder_(folder) {}
 
-    const TextGrid& table(std::string_view name) override;
+    const TextGrid& table(std::string_view name) override { return sheet(name).texts; }
+    // The workbook's sheet with its column widths and row heights.
+    const files::LoadedSheet& sheet(std::string_view name);
 
 private:
     DataFolder& folder_;
     // A workbook's texts, or the message of its failed read.
-    std::map<std::string, std::variant<TextGrid, std::string>, std::less<>> read_;
+    std::map<std::string, std::variant<files::LoadedSheet, std::string>, std::less<>> read_;
 };
 
 } // namespace zarvo

@@ -5,7 +5,9 @@
 #include "app/main_window_model.h"
 
 #include "app/data_folder.h"
+#include "app/folder_tables.h"
 #include "calc/wall_zones.h"
+#include "cases/coefficient_tables.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/blended_tables.h"
@@ -49,27 +51,27 @@ void MainWindowModel::chooseLoadedArea() {
     writeDefaultWallRow();
 }
 
+cases::CaseInput MainWindowModel::tableChoices() const {
+    cases::CaseInput in;
+    in.areaItem = cpeChoice.index();
+    in.loadedArea = loadedAreaField.text();
+    in.blockageItem = blockageChoice.index();
+    in.blockage = blockageField.text();
+    return in;
+}
+
 void MainWindowModel::loadCoefficientTable(const schemes::Scheme& scheme, std::string_view file) {
-    loadTable(schemes::areaTableChoice(scheme, file, cpeChoice.index()));
+    loadTable(cases::areaTable(tableChoices(), scheme, file));
 }
 
 // A blend takes the column widths and row heights of its first workbook.
 void MainWindowModel::loadTable(const schemes::TableChoice& choice) {
-    using Blend = schemes::TableChoice::Blend;
-    if (choice.blend == Blend::None) {
-        loadDataTable(choice.file, roofCoefficientTable);
-        areaWrites_.table.reset();
-        return;
-    }
-    // The area or φ is read first: a text that is no number stops here.
-    const double amount = choice.blend == Blend::Blockage ? *blockage() : loadedArea().value();
-    files::LoadedSheet first = dataFolder_.readSheet(choice.file);
-    const files::LoadedSheet second = dataFolder_.readSheet(choice.second);
-    TextGrid table = schemes::blendTables(choice, first.texts, second.texts, amount);
-    roofCoefficientTable.assign(std::move(table), std::move(first.sizes));
+    FolderTables tables(dataFolder_);
+    const cases::MadeTable made = cases::makeTable(tableChoices(), choice, tables);
+    roofCoefficientTable.assign(made.texts(), tables.sheet(made.sizesFrom).sizes);
     areaWrites_.table.reset();
-    if (choice.blend == Blend::LoadedArea) {
-        areaWrites_.table = AreaTable{choice, amount};
+    if (made.area) {
+        areaWrites_.table = AreaTable{choice, *made.area};
     }
 }
 
@@ -78,8 +80,8 @@ void MainWindowModel::loadInterpolationTable() {
     if (scheme == nullptr) {
         return;
     }
-    const schemes::TableChoice choice = schemes::interpolationTableChoice(
-        *scheme, coefficientSetChoice.index(), blockageChoice.index(), cpeChoice.index());
+    const schemes::TableChoice choice =
+        cases::interpolationTable(tableChoices(), *scheme, coefficientSetChoice.index());
     // A scheme's own table, shown since its selection, is used as it stands.
     if (choice.blend == schemes::TableChoice::Blend::None &&
         choice.file == scheme->coefficientFile) {
@@ -138,8 +140,9 @@ void MainWindowModel::followLoadedArea() {
             TextGrid lower = lowerBoundRow.texts();
             TextGrid upper = upperBoundRow.texts();
             TextGrid coefficients = roofCoefficientRow.texts();
-            schemes::interpolateRow(roofCoefficientTable.texts(), areaWrites_.interpolatedPitch,
-                                    lower, upper, coefficients);
+            cases::interpolateAt(schemes::schemeWithIndex(schemeIndex),
+                                 roofCoefficientTable.texts(), areaWrites_.interpolatedPitch, lower,
+                                 upper, coefficients);
             lowerBoundRow.assign(std::move(lower));
             upperBoundRow.assign(std::move(upper));
             roofCoefficientRow.assign(std::move(coefficients));

@@ -3,10 +3,11 @@
 // interpolation, and "Изчисти".
 #include "app/main_window_model.h"
 
+#include "cases/coefficient_tables.h"
+
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/coefficient_rows.h"
-#include "schemes/pitch_limits.h"
 #include "schemes/roof_interpolation.h"
 #include "schemes/scheme_catalogue.h"
 
@@ -74,9 +75,6 @@ void MainWindowModel::interpolateAutomatically() {
     // Read from the current data folder; the setting is not read again.
     loadInterpolationTable();
     const double alpha = parseNumber(roofPitch.text());
-    if (const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex)) {
-        schemes::checkInterpolationPitch(*scheme, roofCoefficientTable.texts(), alpha);
-    }
     TextGrid lower = lowerBoundRow.texts();
     TextGrid upper = upperBoundRow.texts();
     TextGrid coefficients = roofCoefficientRow.texts();
@@ -87,7 +85,8 @@ void MainWindowModel::interpolateAutomatically() {
         roofCoefficientRow.assign(std::move(coefficients));
     };
     try {
-        schemes::interpolateRow(roofCoefficientTable.texts(), alpha, lower, upper, coefficients);
+        cases::interpolateAt(schemes::schemeWithIndex(schemeIndex), roofCoefficientTable.texts(),
+                             alpha, lower, upper, coefficients);
     } catch (...) {
         show();
         throw;

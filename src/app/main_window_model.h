@@ -8,6 +8,7 @@
 #include "app/report_document.h"
 #include "calc/input.h"
 #include "calc/zones.h"
+#include "cases/case_input.h"
 #include "core/components.h"
 #include "core/form.h"
 #include "core/prompts.h"
@@ -338,6 +339,9 @@ private:
     void loadCoefficientTable(const schemes::Scheme& scheme, std::string_view file);
     // The table of a choice: a workbook, or two made into one.
     void loadTable(const schemes::TableChoice& choice);
+    // The loaded-area and blockage choices with their fields, as a case
+    // takes them for its tables.
+    cases::CaseInput tableChoices() const;
     // The table the automatic interpolation works on, loaded for the
     // choices of the window: the Min/Max or blockage variant, the loaded
     // area. A cpe,10 table without variants is used as it stands.

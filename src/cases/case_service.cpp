@@ -1,6 +1,7 @@
 #include "cases/case_service.h"
 
 #include "calc/wall_zones.h"
+#include "cases/coefficient_tables.h"
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -26,47 +27,6 @@ constexpr std::size_t kFirstIJCell = 4;
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
-// The loaded area and the blockage the choices stand for, as the main
-// window reads them.
-calc::Input loadedArea(const CaseInput& in) {
-    if (const auto area = schemes::itemLoadedArea(in.areaItem)) {
-        return *area;
-    }
-    return calc::readInput(in.loadedArea);
-}
-
-std::optional<double> blockage(const CaseInput& in) {
-    if (in.blockageItem == schemes::kBlockageFieldItem) {
-        return parseNumber(in.blockage);
-    }
-    return schemes::itemBlockage(in.blockageItem);
-}
-
-// A coefficient table: a shipped workbook as it stands, or one made from two.
-struct ChosenTable {
-    const TextGrid* shipped = nullptr;
-    TextGrid made;
-    std::string name;
-    const TextGrid& grid() const { return shipped != nullptr ? *shipped : made; }
-};
-
-ChosenTable tableOf(const CaseInput& in, const schemes::TableChoice& choice, TableSource& tables) {
-    ChosenTable chosen;
-    if (choice.blend == schemes::TableChoice::Blend::None) {
-        chosen.name = choice.file;
-        chosen.shipped = &tables.table(choice.file);
-        return chosen;
-    }
-    // The area or φ is read first, as the window reads it before the files.
-    const double amount = choice.blend == schemes::TableChoice::Blend::Blockage
-                              ? *blockage(in)
-                              : loadedArea(in).value();
-    chosen.name = choice.file + " + " + choice.second;
-    chosen.made = schemes::blendTables(choice, tables.table(choice.file),
-                                       tables.table(choice.second), amount);
-    return chosen;
-}
-
 RowTexts rowTexts(const TextGrid& row) {
     RowTexts texts;
     for (std::size_t k = 0; k < kRowCells; ++k) {
@@ -84,13 +44,11 @@ struct InterpolatedRow {
 
 InterpolatedRow interpolatedRow(const CaseInput& in, const Scheme& scheme, int item, double alpha,
                                 TableSource& tables) {
-    const ChosenTable table = tableOf(
-        in, schemes::interpolationTableChoice(scheme, item, in.blockageItem, in.areaItem), tables);
-    schemes::checkInterpolationPitch(scheme, table.grid(), alpha);
+    const MadeTable table = makeTable(in, interpolationTable(in, scheme, item), tables);
     TextGrid lower(kRowCells, 1);
     TextGrid upper(kRowCells, 1);
     TextGrid row(kRowCells, 1);
-    schemes::interpolateRow(table.grid(), alpha, lower, upper, row);
+    interpolateAt(&scheme, table.texts(), alpha, lower, upper, row);
     return {rowTexts(row), {table.name, {}, rowTexts(lower), rowTexts(upper)}};
 }
 
@@ -121,17 +79,16 @@ void chooseCoefficients(const CaseInput& in, const Scheme& scheme, TableSource& 
                 }
                 if (!scheme.forceFile.empty()) {
                     r.cf = schemes::interpolateForceCoefficient(tables.table(scheme.forceFile),
-                                                                alpha, blockage(in));
+                                                                alpha, blockageOf(in));
                 }
             },
             [&](const FlatRoofRow& picked) {
-                const ChosenTable table = tableOf(
-                    in, schemes::areaTableChoice(scheme, scheme.coefficientFile, in.areaItem),
-                    tables);
+                const MadeTable table =
+                    makeTable(in, areaTable(in, scheme, scheme.coefficientFile), tables);
                 TextGrid row(kRowCells, 1);
-                schemes::copyCoefficients(table.grid(), picked.row, row);
+                schemes::copyCoefficients(table.texts(), picked.row, row);
                 r.roofRow = rowTexts(row);
-                r.sources.push_back({table.name, table.grid().cell(0, picked.row), {}, {}});
+                r.sources.push_back({table.name, table.texts().cell(0, picked.row), {}, {}});
             },
             [&](const TypedRows& typed) { r.roofRow = typed.roof; },
         },
@@ -166,7 +123,7 @@ void runBuildingCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
         r.wallRow = typed->walls;
     } else {
         // The wall row a selection writes for the loaded area.
-        r.wallRow = calc::defaultWallRow(loadedArea(in).value());
+        r.wallRow = calc::defaultWallRow(loadedAreaOf(in).value());
     }
     calc::BuildingInputs run;
     readRunInputs(in, scheme, r, run);
@@ -174,7 +131,7 @@ void runBuildingCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
         run.walls[i] = calc::readInput(r.wallRow[i]);
     }
     run.cpi = calc::readInput(in.cpi);
-    run.loadedArea = loadedArea(in);
+    run.loadedArea = loadedAreaOf(in);
     run.correlation = in.correlation;
     r.building = calc::runBuilding(scheme, run);
 }

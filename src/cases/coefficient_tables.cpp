@@ -1,0 +1,61 @@
+#include "cases/coefficient_tables.h"
+
+#include "core/numbers.h"
+#include "schemes/coefficient_rows.h"
+#include "schemes/pitch_limits.h"
+
+namespace zarvo::cases {
+
+calc::Input loadedAreaOf(const CaseInput& in) {
+    if (const auto area = schemes::itemLoadedArea(in.areaItem)) {
+        return *area;
+    }
+    return calc::readInput(in.loadedArea);
+}
+
+std::optional<double> blockageOf(const CaseInput& in) {
+    if (in.blockageItem == schemes::kBlockageFieldItem) {
+        return parseNumber(in.blockage);
+    }
+    return schemes::itemBlockage(in.blockageItem);
+}
+
+schemes::TableChoice areaTable(const CaseInput& in, const schemes::Scheme& scheme,
+                               std::string_view file) {
+    return schemes::areaTableChoice(scheme, file, in.areaItem);
+}
+
+schemes::TableChoice interpolationTable(const CaseInput& in, const schemes::Scheme& scheme,
+                                        int variantItem) {
+    return schemes::interpolationTableChoice(scheme, variantItem, in.blockageItem, in.areaItem);
+}
+
+MadeTable makeTable(const CaseInput& in, const schemes::TableChoice& choice, TableSource& tables) {
+    using Blend = schemes::TableChoice::Blend;
+    MadeTable made;
+    made.sizesFrom = choice.file;
+    if (choice.blend == Blend::None) {
+        made.name = choice.file;
+        made.shipped = &tables.table(choice.file);
+        return made;
+    }
+    const double amount =
+        choice.blend == Blend::Blockage ? *blockageOf(in) : loadedAreaOf(in).value();
+    made.name = choice.file + " + " + choice.second;
+    made.blended = schemes::blendTables(choice, tables.table(choice.file),
+                                        tables.table(choice.second), amount);
+    if (choice.blend == Blend::LoadedArea) {
+        made.area = amount;
+    }
+    return made;
+}
+
+void interpolateAt(const schemes::Scheme* scheme, const TextGrid& table, double alpha,
+                   TextGrid& lower, TextGrid& upper, TextGrid& row) {
+    if (scheme != nullptr) {
+        schemes::checkInterpolationPitch(*scheme, table, alpha);
+    }
+    schemes::interpolateRow(table, alpha, lower, upper, row);
+}
+
+} // namespace zarvo::cases

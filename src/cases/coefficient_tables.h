@@ -1,0 +1,54 @@
+// The coefficient tables of a case's choices, for the case service and for
+// the window, which shows them: which workbooks the loaded-area item, the
+// variant and the blockage name, the table made from them, and the
+// automatic interpolation over it with the pitch checks.
+#pragma once
+
+#include "calc/input.h"
+#include "cases/case_input.h"
+#include "cases/table_source.h"
+#include "core/text_grid.h"
+#include "schemes/scheme_catalogue.h"
+#include "schemes/table_choice.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarvo::cases {
+
+// The loaded area and the blockage the case's choices stand for: 10 or 1 m²
+// for "Cpe10" and "Cpe1", the field's area for "A ="; none for "fi max",
+// 0 or 1, or the field's φ for "fi =".
+calc::Input loadedAreaOf(const CaseInput& in);
+std::optional<double> blockageOf(const CaseInput& in);
+
+// The workbook `file` as the loaded-area item takes it (a building's cpe,1
+// twin or a table for A m²), and the table the automatic interpolation
+// reads for a "Min"/"Max" item.
+schemes::TableChoice areaTable(const CaseInput& in, const schemes::Scheme& scheme,
+                               std::string_view file);
+schemes::TableChoice interpolationTable(const CaseInput& in, const schemes::Scheme& scheme,
+                                        int variantItem);
+
+// A table made from its workbooks: one as it stands, or two blended at the
+// case's area or φ (read before the workbooks, so that a text that is no
+// number stops first).
+struct MadeTable {
+    const TextGrid* shipped = nullptr; // a workbook's table as the source keeps it
+    TextGrid blended;                  // or the table made from two
+    std::string name;                  // the workbook, or both joined by " + "
+    std::string sizesFrom;             // the workbook whose column widths it takes
+    std::optional<double> area;        // the loaded area a blend for an area was made for
+
+    const TextGrid& texts() const { return shipped != nullptr ? *shipped : blended; }
+};
+MadeTable makeTable(const CaseInput& in, const schemes::TableChoice& choice, TableSource& tables);
+
+// "I.Автоматична интерполация" at alpha over `table`: the pitch checks of
+// the scheme (none without one), then the bound rows and the coefficient
+// row. A failure leaves what was written before it.
+void interpolateAt(const schemes::Scheme* scheme, const TextGrid& table, double alpha,
+                   TextGrid& lower, TextGrid& upper, TextGrid& row);
+
+} // namespace zarvo::cases
