@@ -95,17 +95,6 @@ void chooseCoefficients(const CaseInput& in, const Scheme& scheme, TableSource& 
         in.coefficients);
 }
 
-calc::Site siteOf(const CaseInput& in) {
-    calc::Site site;
-    site.qb0 = calc::readInput(in.qb0);
-    site.kr = calc::readInput(in.kr);
-    site.cdir = calc::readInput(in.cdir);
-    site.cseason = calc::readInput(in.cseason);
-    site.z0 = calc::readInput(in.z0);
-    site.zmin = calc::readInput(in.zmin);
-    return site;
-}
-
 // The texts `r` holds must stay where they are while the run reads them.
 void readRunInputs(const CaseInput& in, const Scheme& scheme, const CaseResult& r,
                    calc::RunInputs& run) {
@@ -182,6 +171,17 @@ std::vector<double> CaseResult::pressures() const {
         return {canopy->pressures->begin(), canopy->pressures->begin() + scheme->roofZones};
     }
     return {};
+}
+
+calc::Site siteOf(const CaseInput& in) {
+    calc::Site site;
+    site.qb0 = calc::readInput(in.qb0);
+    site.kr = calc::readInput(in.kr);
+    site.cdir = calc::readInput(in.cdir);
+    site.cseason = calc::readInput(in.cseason);
+    site.z0 = calc::readInput(in.z0);
+    site.zmin = calc::readInput(in.zmin);
+    return site;
 }
 
 const schemes::Scheme* caseScheme(const CaseInput& in) {

@@ -13,6 +13,9 @@ namespace zarvo::cases {
 // form has none for that direction.
 const schemes::Scheme* caseScheme(const CaseInput& in);
 
+// The case's site as the calculation core reads it.
+calc::Site siteOf(const CaseInput& in);
+
 // Runs the case: the roof coefficients (interpolated at the pitch, a flat
 // roof's row or the typed rows), the calculation core, then the frame's
 // line loads. A failure at any step comes back as the result's failure,

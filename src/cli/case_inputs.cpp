@@ -6,6 +6,8 @@
 #include "app/main_window_model.h"
 #include "app/parameter_texts.h"
 #include "app/scripted_prompts.h"
+#include "cases/case_service.h"
+#include "cli/case_run.h"
 #include "cli/options.h"
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -223,14 +225,7 @@ CaseInputs startupInputs() {
 }
 
 calc::Site caseSite(const CaseInputs& in) {
-    calc::Site site;
-    site.qb0 = calc::readInput(in.qb0);
-    site.kr = calc::readInput(in.kr);
-    site.cdir = calc::readInput(in.cdir);
-    site.cseason = calc::readInput(in.cseason);
-    site.z0 = calc::readInput(in.z0);
-    site.zmin = calc::readInput(in.zmin);
-    return site;
+    return cases::siteOf(caseInputOf(in, {}));
 }
 
 const std::vector<std::string_view>& caseOptionNames() {
