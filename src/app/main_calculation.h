@@ -85,7 +85,11 @@ std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme
 // The case the window holds for the scheme: its fields' texts with the rows
 // it shows (the roof coefficient row, the wall row, cf) as typed rows.
 cases::CaseInput windowCase(const MainWindowModel& form, const schemes::Scheme& scheme);
-// That case through the case service.
+// The window's building as its load cases take it: the coefficients from
+// the tables at the pitch (a flat roof's picked row), the correlation as
+// chosen.
+cases::CaseInput loadCaseBuilding(const MainWindowModel& form, const schemes::Scheme& scheme);
+// The window's case through the case service.
 cases::CaseResult runWindowCase(const MainWindowModel& form, const schemes::Scheme& scheme);
 
 // Writes a run's results in the order the run computes them, up to the

@@ -10,22 +10,27 @@
 
 namespace zarvo {
 
+cases::CaseInput loadCaseBuilding(const MainWindowModel& form, const schemes::Scheme& scheme) {
+    cases::CaseInput building = windowCase(form, scheme);
+    // The set takes its coefficients from the tables at the pitch, as the
+    // automatic interpolation does; a flat roof the row picked in its
+    // table (none while a heading row is current).
+    const bool flat = scheme.roofName == "flat";
+    if (flat && form.roofCoefficientTable.row() >= schemes::kFirstDataRow) {
+        building.coefficients = cases::FlatRoofRow{form.roofCoefficientTable.row()};
+    } else {
+        building.coefficients = cases::TablesAtPitch{};
+    }
+    building.correlation = form.correlationChoice.checked();
+    return building;
+}
+
 void MainWindowModel::showLoadCases() {
     const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex);
     if (scheme == nullptr || loadCasesModel_ == nullptr) {
         return;
     }
-    cases::CaseInput building = windowCase(*this, *scheme);
-    // The set takes its coefficients from the tables at the pitch, as the
-    // automatic interpolation does; a flat roof the row picked in its
-    // table (none while a heading row is current).
-    const bool flat = scheme->roofName == "flat";
-    if (flat && roofCoefficientTable.row() >= schemes::kFirstDataRow) {
-        building.coefficients = cases::FlatRoofRow{roofCoefficientTable.row()};
-    } else {
-        building.coefficients = cases::TablesAtPitch{};
-    }
-    building.correlation = correlationChoice.checked();
+    const cases::CaseInput building = loadCaseBuilding(*this, *scheme);
     FolderTables tables(dataFolder_);
     const cases::LoadCaseSet set = cases::loadCases(building, tables);
     if (set.failure) {

@@ -1,121 +1,72 @@
-// The calculation report "Записка (PDF)" and its "Печат": the window's
-// calculation and frame commands run on copies of the window, one for each
-// internal pressure case, and the report is made from the copies' texts.
-// The window's own fields do not change.
+// The calculation report "Записка (PDF)" and its "Печат": the load cases of
+// the window's building through the case service, made into the report's
+// document. The window's own fields do not change.
 #include "app/main_window_model.h"
 
+#include "app/about_window_model.h"
+#include "app/folder_tables.h"
 #include "app/grid_export.h"
-#include "app/report_content.h"
+#include "app/main_calculation.h"
 #include "app/report_texts.h"
 #include "app/report_writer.h"
 #include "app/settings_writer.h"
 #include "core/errors.h"
-#include "core/numbers.h"
 #include "core/utf8_path.h"
 #include "files/atomic_file.h"
+#include "report/report_content.h"
+#include "schemes/roof_interpolation.h"
 
+#include <ctime>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace zarvo {
 
 namespace {
 
-// The internal pressure cases every report shows; the window's own value is
-// a third case when it is another number.
-constexpr std::string_view kPositiveCpi = "0.2";
-constexpr std::string_view kNegativeCpi = "-0.3";
+// What the window shows before any town is picked.
+constexpr std::string_view kNoTown = ".......";
 
-std::vector<std::string> internalPressureCases(const std::string& windowCpi) {
-    std::vector<std::string> cases{std::string(kPositiveCpi), std::string(kNegativeCpi)};
-    // A text that is no number stops the report as it stops the run.
-    const double own = parseNumber(windowCpi);
-    if (own != parseNumber(kPositiveCpi) && own != parseNumber(kNegativeCpi)) {
-        cases.push_back(windowCpi);
-    }
-    return cases;
-}
-
-// What the copies' handlers tell the user reaches the user; any message or
-// error box means the step stopped there.
-class CopyPrompts : public Prompts {
-public:
-    explicit CopyPrompts(Prompts& user) : user_(user) {}
-
-    void message(std::string_view caption, std::string_view text, MessageIcon icon) override {
-        stopped = true;
-        user_.message(caption, text, icon);
-    }
-    void error(std::string_view text) override {
-        stopped = true;
-        user_.error(text);
-    }
-    bool confirm(std::string_view, std::string_view, MessageIcon) override { return false; }
-    std::optional<std::string> saveFileName(const FileDialogOptions&) override { return {}; }
-    std::optional<std::string> openFileName(const FileDialogOptions&) override { return {}; }
-
-    bool stopped = false;
-
-private:
-    Prompts& user_;
-};
-
-// Every component's state, by name, from the window into its copy.
-void copyWindowState(const MainWindowModel& from, MainWindowModel& to) {
-    to.schemeIndex = from.schemeIndex;
-    for (const Component* source : from.components()) {
-        Component* target = to.find(source->name());
-        if (const auto* field = dynamic_cast<const TextField*>(source)) {
-            auto& copy = dynamic_cast<TextField&>(*target);
-            copy.setText(field->text());
-            copy.setVisible(field->visible());
-            copy.setEnabled(field->enabled());
-        } else if (const auto* grid = dynamic_cast<const Grid*>(source)) {
-            auto& copy = dynamic_cast<Grid&>(*target);
-            copy.assign(grid->texts(), grid->sizes());
-            copy.setRow(grid->row());
-        } else if (const auto* radio = dynamic_cast<const RadioGroup*>(source)) {
-            auto& copy = dynamic_cast<RadioGroup&>(*target);
-            copy.setIndex(radio->index());
-            copy.setEnabled(radio->enabled());
-        } else if (const auto* combo = dynamic_cast<const ComboBox*>(source)) {
-            auto& copy = dynamic_cast<ComboBox&>(*target);
-            copy.setText(combo->text());
-            copy.setEnabled(combo->enabled());
-        } else if (const auto* box = dynamic_cast<const CheckBox*>(source)) {
-            dynamic_cast<CheckBox&>(*target).setChecked(box->checked());
-        } else if (const auto* pages = dynamic_cast<const PageControl*>(source)) {
-            dynamic_cast<PageControl&>(*target).setActiveIndex(pages->activeIndex());
-        }
-    }
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[16];
+    std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
 }
 
 } // namespace
 
 std::optional<report::Document> MainWindowModel::makeReport() {
-    CopyPrompts copyPrompts(prompts_);
-    std::vector<std::unique_ptr<MainWindowModel>> runs;
-    for (const std::string& cpi : internalPressureCases(cpiField.text())) {
-        auto copy = std::make_unique<MainWindowModel>(copyPrompts, dataFolder_);
-        copyWindowState(*this, *copy);
-        copy->areaWrites_ = areaWrites_;
-        copy->cpiField.setText(cpi);
-        copy->calculate();
-        if (copyPrompts.stopped) {
-            return std::nullopt;
-        }
-        copy->calculateFrame();
-        runs.push_back(std::move(copy));
+    const schemes::Scheme* scheme = schemes::schemeWithIndex(schemeIndex);
+    if (scheme == nullptr) {
+        return std::nullopt;
     }
-    std::vector<const MainWindowModel*> cases;
-    cases.reserve(runs.size());
-    for (const auto& run : runs) {
-        cases.push_back(run.get());
+    report::ReportInput input;
+    input.object = reportObjectField.text();
+    input.author = reportAuthorField.text();
+    input.date = today();
+    input.program = "Zarvo " + std::string(AboutWindowModel::kVersion);
+    input.building = loadCaseBuilding(*this, *scheme);
+    if (const auto* picked = std::get_if<cases::FlatRoofRow>(&input.building.coefficients)) {
+        input.eavesRow = roofCoefficientTable.cell(0, picked->row);
     }
-    return report::reportDocument(*this, cases);
+    const std::string& town = townLabel.text();
+    input.town = town == kNoTown ? std::string() : town;
+    input.terrainCategory = terrainCategoryChoice.text();
+    input.windProfile = reportProfileChoice.checked();
+    FolderTables tables(dataFolder_);
+    input.set = cases::loadCases(input.building, tables);
+    if (input.set.failure) {
+        input.set.failure->raise();
+    }
+    return report::reportDocument(input, tables);
 }
 
 void MainWindowModel::writePdfReport() {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/main_names.h"
-#include "app/report_document.h"
+#include "report/document.h"
 #include "calc/input.h"
 #include "calc/zones.h"
 #include "cases/case_input.h"

@@ -3,7 +3,7 @@
 // model only fills the document.
 #pragma once
 
-#include "app/report_document.h"
+#include "report/document.h"
 
 #include <vector>
 

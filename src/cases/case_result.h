@@ -40,6 +40,10 @@ struct CaseResult {
     std::optional<calc::CanopyResult> canopy;
     // A canopy's overall force coefficient, when there is one.
     std::optional<double> cf;
+    // With cf: the reference area Aref = b · d / cos α [m²] (the canopy's
+    // roof) and the overall force Fw = cs · cd · cf · qp · Aref [kN] with
+    // cs · cd = 1, rounded to 2 decimals.
+    std::optional<double> referenceArea, overallForce;
     // The line loads of the scheme's frame rows, as far as they came.
     std::vector<double> lineLoads;
     // Why the calculation stopped: the message, and the error it came from.

@@ -12,6 +12,7 @@
 #include "schemes/roof_interpolation.h"
 #include "schemes/table_choice.h"
 
+#include <cmath>
 #include <type_traits>
 
 namespace zarvo::cases {
@@ -140,6 +141,12 @@ void runCanopyCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
     r.canopy = calc::runCanopy(scheme, run);
     if (!r.canopy->failure && run.cf) {
         r.cf = run.cf->value();
+    }
+    if (r.canopy->forcePressure && r.canopy->plan) {
+        constexpr Ext kDegree = 3.14159265358979323846264338327950288L / 180;
+        const Ext cosine = std::cos(kDegree * parseNumber(in.pitch));
+        r.referenceArea = toDouble(Ext{r.canopy->plan->b} * r.canopy->plan->d / cosine);
+        r.overallForce = roundTo(Ext{*r.canopy->forcePressure} * *r.referenceArea, 2);
     }
 }
 

@@ -2,7 +2,7 @@
 // page layout asks a block's height first, then paints it where it fits.
 #pragma once
 
-#include "app/report_document.h"
+#include "report/document.h"
 #include "report/report_style.h"
 
 #include <QPainter>

@@ -3,7 +3,7 @@
 // on the page starts the next one, "стр. N от M" at the foot of each page.
 #pragma once
 
-#include "app/report_document.h"
+#include "report/document.h"
 
 #include <QPaintDevice>
 #include <QPainter>

@@ -1,0 +1,48 @@
+// The sections of the calculation report's content, each appended to the
+// blocks in the order the report gives them. Internal to the content.
+#pragma once
+
+#include "cases/load_cases.h"
+#include "cases/table_source.h"
+#include "report/document.h"
+#include "report/report_input.h"
+#include "schemes/scheme_catalogue.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zarvo::report {
+
+// Numbers as the report writes them: the program's one number text, a sign
+// before every positive coefficient.
+std::string num(double value);
+std::string signedNum(double value);
+
+// The cases of the set, in its order, that belong to one detailed section:
+// a building's wind direction, or one row of a canopy.
+struct CaseGroup {
+    std::string title;
+    std::vector<const cases::LoadCase*> cases;
+};
+std::vector<CaseGroup> caseGroups(const cases::LoadCaseSet& set);
+
+// The scheme of the set's first case.
+const schemes::Scheme& firstScheme(const cases::LoadCaseSet& set);
+
+// The EN table a scheme's coefficients come from ("7.4a").
+std::string_view enTable(const schemes::Scheme& scheme);
+
+void addInputData(const ReportInput& in, std::vector<Block>& blocks);
+void addAssumptions(const ReportInput& in, std::vector<Block>& blocks);
+void addPeakPressure(const ReportInput& in, std::vector<Block>& blocks);
+// One detailed section: sides, zones, coefficients and their
+// interpolations, the drawings.
+void addCaseGroup(const ReportInput& in, const CaseGroup& group, const std::string& number,
+                  cases::TableSource& tables, std::vector<Block>& blocks);
+void addLoadCases(const ReportInput& in, const std::string& number, std::vector<Block>& blocks);
+void addLineLoads(const ReportInput& in, const std::string& number, std::vector<Block>& blocks);
+void addEnvelope(const ReportInput& in, const std::string& number, std::vector<Block>& blocks);
+void addWindProfile(const ReportInput& in, const std::string& number, std::vector<Block>& blocks);
+
+} // namespace zarvo::report

@@ -1,0 +1,100 @@
+#include "report/report_content.h"
+
+#include "core/number_text.h"
+#include "report/content_sections.h"
+
+#include <algorithm>
+
+namespace zarvo::report {
+
+std::string num(double value) {
+    return numberText(value);
+}
+
+std::string signedNum(double value) {
+    std::string text = numberText(value);
+    if (value > 0) {
+        text.insert(text.begin(), '+');
+    }
+    return text;
+}
+
+const schemes::Scheme& firstScheme(const cases::LoadCaseSet& set) {
+    return *set.cases.front().result.scheme;
+}
+
+std::string_view enTable(const schemes::Scheme& scheme) {
+    switch (scheme.id) {
+    case schemes::SchemeId::FlatRoof0:
+    case schemes::SchemeId::FlatRoof90:
+        return "7.2";
+    case schemes::SchemeId::Duopitch0:
+        return "7.4a";
+    case schemes::SchemeId::Duopitch90:
+        return "7.4b";
+    case schemes::SchemeId::Monopitch0:
+    case schemes::SchemeId::Monopitch180:
+        return "7.3a";
+    case schemes::SchemeId::Monopitch90:
+        return "7.3b";
+    case schemes::SchemeId::MonopitchCanopy:
+        return "7.6";
+    case schemes::SchemeId::DuopitchCanopy:
+        return "7.7";
+    }
+    return {};
+}
+
+std::vector<CaseGroup> caseGroups(const cases::LoadCaseSet& set) {
+    std::vector<CaseGroup> groups;
+    const bool canopy = firstScheme(set).kind == schemes::SchemeKind::Canopy;
+    for (const cases::LoadCase& c : set.cases) {
+        if (canopy) {
+            groups.push_back({c.name, {&c}});
+            continue;
+        }
+        const std::string title = "Вятър θ = " + std::to_string(c.wind) + "°";
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const CaseGroup& g) { return g.title == title; });
+        if (group == groups.end()) {
+            groups.push_back({title, {&c}});
+        } else {
+            group->cases.push_back(&c);
+        }
+    }
+    return groups;
+}
+
+Document reportDocument(const ReportInput& in, cases::TableSource& tables) {
+    Document document;
+    document.title = "Ветрови въздействия по БДС EN 1991-1-4";
+    document.object = in.object;
+    document.author = in.author;
+    document.date = in.date;
+    document.program = in.program;
+
+    std::vector<Block>& blocks = document.blocks;
+    addInputData(in, blocks);
+    addAssumptions(in, blocks);
+    addPeakPressure(in, blocks);
+    int section = 4;
+    const bool canopy = firstScheme(in.set).kind == schemes::SchemeKind::Canopy;
+    blocks.emplace_back(SectionTitle{canopy ? "4. Зони, коефициенти и налягания по редове на "
+                                              "таблицата"
+                                            : "4. Зони, коефициенти и налягания по посоки на "
+                                              "вятъра"});
+    const std::vector<CaseGroup> groups = caseGroups(in.set);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        addCaseGroup(in, groups[g], std::to_string(section) + "." + std::to_string(g + 1), tables,
+                     blocks);
+    }
+    addLoadCases(in, std::to_string(++section), blocks);
+    addLineLoads(in, std::to_string(++section), blocks);
+    addEnvelope(in, std::to_string(++section), blocks);
+    if (in.windProfile) {
+        addWindProfile(in, std::to_string(++section), blocks);
+    }
+    return document;
+}
+
+} // namespace zarvo::report
