@@ -117,11 +117,11 @@ void addLineLoads(const ReportInput& in, const std::string& number, std::vector<
         blocks.emplace_back(TextLine{"q = w · a, a = " + b.spacingABC +
                                      " m (разстояние между елементите на навеса)."});
     }
-    Table loads{{{"№"}}};
+    Table loads{{{"№"}, {"a, m"}}};
     for (const schemes::FrameRow& row : scheme.frameRows) {
         const char zone = static_cast<char>('A' + row.row - frame::kFirstZoneRow);
-        loads.rows[0].push_back(std::string(1, zone) + " (a = " + spacingText(b, row.spacing) +
-                                " m)");
+        loads.rows[0].push_back(std::string(1, zone));
+        loads.rows[1].push_back(spacingText(b, row.spacing));
     }
     for (std::size_t i = 0; i < in.set.cases.size(); ++i) {
         const cases::LoadCase& c = in.set.cases[i];
@@ -141,12 +141,20 @@ void addEnvelope(const ReportInput& in, const std::string& number, std::vector<B
     blocks.emplace_back(SectionTitle{number + ". Обвивна по зони (за обшивка и закрепване)"});
     blocks.emplace_back(TextLine{
         "Най-голямото и най-малкото w на всяка зона от всички случаи, с първия случай, който го "
-        "дава" +
+        "дава (№ от списъка на случаите), в kN/m²" +
         std::string(in.set.correlation.empty() ? "." : "; без липсата на корелация (7.2.2(3)).")});
-    Table envelope{{{"Зона", "max w, kN/m²", "случай", "min w, kN/m²", "случай"}}};
+    const auto numberOf = [&](const std::string& name) {
+        for (std::size_t i = 0; i < in.set.cases.size(); ++i) {
+            if (in.set.cases[i].name == name) {
+                return caseNumber(i);
+            }
+        }
+        return name; // a case given under an earlier case's name
+    };
+    Table envelope{{{"Зона", "max w", "случай №", "min w", "случай №"}}};
     for (const cases::EnvelopeRow& row : in.set.envelope) {
-        envelope.rows.push_back(
-            {std::string(1, row.zone), num(row.max), row.maxCase, num(row.min), row.minCase});
+        envelope.rows.push_back({std::string(1, row.zone), num(row.max), numberOf(row.maxCase),
+                                 num(row.min), numberOf(row.minCase)});
     }
     blocks.emplace_back(std::move(envelope));
 }

@@ -33,15 +33,20 @@ std::string coefficientName(const schemes::Scheme& scheme) {
     return scheme.kind == schemes::SchemeKind::Building ? "cpe" : "cp,net";
 }
 
+// A number as a term of an expression: in brackets when negative.
+std::string term(const std::string& value) {
+    return value.starts_with('-') ? "(" + value + ")" : value;
+}
+
 // "c1 + (c2 − c1) · (x − x1) / (x2 − x1)" with its numbers.
 std::string linearText(const std::string& c1, const std::string& c2, const std::string& x,
                        const std::string& x1, const std::string& x2) {
     std::string text = c1;
     text.append(" + (")
         .append(c2)
-        .append(" − (")
-        .append(c1)
-        .append(")) · (")
+        .append(" − ")
+        .append(term(c1))
+        .append(") · (")
         .append(x)
         .append(" − ")
         .append(x1)

@@ -179,8 +179,8 @@ void addPeakPressure(const ReportInput& in, std::vector<Block>& blocks) {
     const calc::SiteFactors factors = calc::readFactors(cases::siteOf(b));
     const std::string vb = num(calc::basicVelocity(chain.vb0, factors.cdir, factors.cseason));
     const std::string z = num(calc::profileHeight(chain.h, factors.zmin));
-    blocks.emplace_back(SectionTitle{
-        "3. Върхово скоростно налягане при ze = h (раздел 4); еднакво за всички посоки"});
+    blocks.emplace_back(SectionTitle{"3. Върхово скоростно налягане при ze = h (раздел 4)"});
+    blocks.emplace_back(TextLine{"ze = h във всяка посока на вятъра: qp е едно за всички случаи."});
     blocks.emplace_back(Formula{"(4.10), НП", "vb,0 = 40 · √qb,0", "vb,0 = 40 · √" + b.qb0,
                                 num(chain.vb0) + " m/s"});
     blocks.emplace_back(Formula{"(4.1)", "vb = cdir · cseason · vb,0",

@@ -1,186 +1,191 @@
-// What the report of each scheme says: its sections and every number the
-// window's own commands show for both internal pressure cases, read back
-// from the PDF's text; the window itself does not change.
+// What the report of each roof form says, read back from the PDF's text:
+// every load case and envelope value the case service gives for the
+// window's building, the assumptions with their clauses, the interpolations
+// written out, and the sides named as they act; the window does not change.
 #include "report_fixture.h"
 
-#include "app/wind_profile_window_model.h"
-#include "ui/drawings/scheme_drawing.h"
+#include "app/folder_tables.h"
+#include "app/main_calculation.h"
+#include "cases/load_cases.h"
+#include "core/number_text.h"
 
 #include <regex>
 
 namespace report_test {
 namespace {
 
-const char* const kSections[] = {
-    "1. Изходни данни",       "2. Върхово скоростно налягане", "3. Коефициенти на външно налягане",
-    "4. Зони и размерите им", "5. Нетни налягания по зони",    "6. Линейни товари върху рамката"};
+using zarvo::numberText;
 
-class EveryScheme : public ReportTest, public testing::WithParamInterface<int> {};
+// pdftotext's text with every run of white space made one space, so that
+// a table's row reads as one line.
+std::string flattened(const std::string& text) {
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
 
-TEST_P(EveryScheme, CarriesEveryNumberOfBothInternalPressureCasesAndLeavesTheWindowAsItWas) {
+class ReportContent : public ReportTest {
+protected:
+    // The load cases of the window's building, as "Товарни случаи" gives them.
+    zarvo::cases::LoadCaseSet windowSet() {
+        const zarvo::schemes::Scheme* scheme = zarvo::schemes::schemeWithIndex(form.schemeIndex);
+        zarvo::FolderTables tables(dataFolder);
+        return zarvo::cases::loadCases(zarvo::loadCaseBuilding(form, *scheme), tables);
+    }
+
+    std::string reportText(const std::string& name) {
+        const fs::path file = folder / name;
+        EXPECT_TRUE(writeReport(file)) << lastError();
+        return pdfText(file);
+    }
+};
+
+class EveryRoofForm : public ReportContent, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryRoofForm, CarriesEveryCaseAndTheEnvelopeAndLeavesTheWindowAsItWas) {
     prepareScheme(GetParam());
     form.hField.setText("7.5");
     const auto before = windowState();
-    const fs::path file = folder / "записка.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
+    const std::string text = reportText("записка.pdf");
     EXPECT_EQ(windowState(), before);
+    const std::string flat = flattened(text);
 
-    const std::string text = pdfText(file);
-    for (const char* section : kSections) {
+    for (const char* section : {"1. Изходни данни", "2. Допускания", "3. Върхово скоростно",
+                                "Товарни случаи", "Линейни товари върху една рамка", "Обвивна"}) {
         EXPECT_NE(text.find(section), std::string::npos) << section;
     }
-    EXPECT_EQ(text.find("7. Ветрови профил"), std::string::npos);
+    EXPECT_EQ(text.find("Ветрови профил"), std::string::npos);
     EXPECT_NE(text.find("стр. 1 от "), std::string::npos);
-    // No object was given: the footer names the program alone.
-    EXPECT_NE(text.find("Zarvo v.5.0"), std::string::npos);
-    EXPECT_EQ(text.find("Zarvo v.5.0 —"), std::string::npos);
-    EXPECT_LT(fs::file_size(file), 300U * 1024U);
+    EXPECT_LT(fs::file_size(folder / "записка.pdf"), 300U * 1024U);
 
-    const CaseTexts positive = runOnWindow("0.2");
-    EXPECT_NE(text.find(form.vb0Field.text() + " m/s"), std::string::npos);
-    if (GetParam() <= 7) {
-        EXPECT_NE(text.find("e = min(b; 2h) = " + form.eField.text() + " m"), std::string::npos);
-        EXPECT_NE(text.find("h/d = " + form.hdField.text()), std::string::npos);
-    }
-    for (const char* cell : {"ce", "cr", "qb", "Iv"}) {
-        for (std::size_t c = 0; c < form.resultsGrid.cols(); ++c) {
-            if (form.resultsGrid.cell(c, 0) == cell) {
-                EXPECT_NE(text.find(form.resultsGrid.cell(c, 2)), std::string::npos) << cell;
-            }
+    const zarvo::cases::LoadCaseSet set = windowSet();
+    ASSERT_FALSE(set.failure) << set.failure->message;
+    for (std::size_t i = 0; i < set.cases.size(); ++i) {
+        const zarvo::cases::LoadCase& c = set.cases[i];
+        std::string listed = std::to_string(i + 1);
+        listed.append(" ").append(c.name);
+        EXPECT_NE(flat.find(listed), std::string::npos) << c.name;
+        // The case's row of pressures, zone by zone.
+        std::string row = std::to_string(i + 1);
+        for (const zarvo::cases::ZoneValue& z : c.zones) {
+            row.append(" ").append(numberText(z.w));
         }
+        EXPECT_NE(flat.find(row), std::string::npos) << row;
     }
-    const CaseTexts negative = runOnWindow("-0.3");
-    // The drawings carry the fields of the window's own case, -0.3.
-    for (const zarvo::PageControl* pages : {&form.roofPages, &form.facadePages}) {
-        const zarvo::ui::SchemeDrawing* drawing = zarvo::ui::schemeDrawing(pages->activePage());
-        ASSERT_NE(drawing, nullptr);
-        for (const zarvo::ui::FieldSpot& spot : drawing->spots()) {
-            const auto* field = form.findAs<zarvo::TextField>(spot.field);
-            if (field->visible() && !field->text().empty()) {
-                EXPECT_NE(text.find(field->text()), std::string::npos) << spot.field;
-            }
-        }
-    }
-    for (const CaseTexts& run : {positive, negative}) {
-        EXPECT_NE(text.find(run.qp + " kN/m²"), std::string::npos);
-        for (std::size_t i = 0; i < run.pressures.size(); ++i) {
-            EXPECT_NE(text.find(run.pressures[i]), std::string::npos) << "w, row " << i;
-            EXPECT_NE(text.find(run.loads[i]), std::string::npos) << "q, row " << i;
-        }
+    for (const zarvo::cases::EnvelopeRow& e : set.envelope) {
+        std::string row(1, e.zone);
+        row.append(" ").append(numberText(e.max));
+        EXPECT_NE(flat.find(row), std::string::npos) << row;
+        EXPECT_NE(flat.find(numberText(e.min)), std::string::npos) << e.zone;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, EveryScheme, testing::Range(1, 10));
+INSTANTIATE_TEST_SUITE_P(Buttons, EveryRoofForm, testing::Values(1, 3, 5, 8, 9));
 
-TEST_F(ReportTest, AnotherInternalPressureOfTheWindowIsAThirdCase) {
+TEST_F(ReportContent, NamesEveryAssumptionWithItsClause) {
     prepareScheme(3);
-    form.cpiField.setText("0.05");
-    const fs::path file = folder / "cpi.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
-    const std::string text = pdfText(file);
-
-    const CaseTexts own = runOnWindow("0.05");
-    for (std::size_t i = 0; i < own.loads.size(); ++i) {
-        EXPECT_NE(text.find(own.loads[i]), std::string::npos) << "q, row " << i;
+    const std::string text = flattened(reportText("clauses.pdf"));
+    for (const char* clause :
+         {"cs · cd = 1 (6.2(1))", "ze = h за стените и покрива (7.2.2(1))", "(4.3.3)",
+          "cprob = 1 (4.2, бележка 4)", "kI = 1 (4.4(1))", "ρ = 1.25 kg/m³ (4.5(1))",
+          "kr = 0.19 · (z0 / z0,II)^0.07 (4.3.2, израз (4.5))", "vm(z) = cr(z) · co(z) · vb (4.3.1)",
+          "(7.2.9(6), бележка 2)", "vb,0 = 40 · √qb,0", "половинките към четна цифра"}) {
+        EXPECT_NE(text.find(clause), std::string::npos) << clause;
     }
-    EXPECT_NE(text.find("cpi = +0.05:"), std::string::npos);
-    EXPECT_NE(text.find("cpi = +0.2:"), std::string::npos);
-    EXPECT_NE(text.find("cpi = -0.3:"), std::string::npos);
+    // A low building needs neither of the warnings.
+    EXPECT_EQ(text.find("допускане на проектанта"), std::string::npos);
+    EXPECT_EQ(text.find("фигура 7.4 не се прилагат"), std::string::npos);
 }
 
-TEST_F(ReportTest, TheWindProfileSectionCarriesTheWindProfileWindowsValues) {
+TEST_F(ReportContent, ATallNarrowBuildingCarriesBothWarnings) {
     prepareScheme(3);
-    form.reportProfileChoice.setChecked(true);
-    const fs::path file = folder / "profile.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
-    const std::string text = pdfText(file);
-    EXPECT_NE(text.find("7. Ветрови профил"), std::string::npos);
-
-    zarvo::WindProfileWindowModel profile{prompts, form};
-    profile.start();
-    profile.copySiteInputs(form);
-    ASSERT_TRUE(answered({}, [&] { profile.calculate(); })) << lastError();
-    // Heights on both the window's 2 m steps and the report's 5 m steps.
-    for (const int height : {150, 100, 50, 20, 10}) {
-        const std::size_t row = static_cast<std::size_t>((150 - height) / 2);
-        ASSERT_EQ(profile.profileTable.cell(0, row), std::to_string(height));
-        for (std::size_t c = 1; c < 6; ++c) {
-            EXPECT_NE(text.find(profile.profileTable.cell(c, row)), std::string::npos)
-                << height << " m, column " << c;
-        }
-    }
+    form.hField.setText("16");
+    form.dField.setText("10");
+    form.bField.setText("12");
+    const std::string text = flattened(reportText("tall.pdf"));
+    EXPECT_NE(text.find("При h = 16 m ≥ 15 m стойността е допускане на проектанта"),
+              std::string::npos);
+    EXPECT_NE(text.find("Където h > b, ивиците по фигура 7.4 не се прилагат"), std::string::npos);
 }
 
-TEST_F(ReportTest, TheInterpolationIsWrittenOutWithItsBoundingRows) {
-    prepareScheme(3);
-    form.roofPitch.setText("18");
-    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
-    const fs::path file = folder / "interp.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
-    const std::string text = pdfText(file);
-    const std::string lower = form.lowerBoundRow.cell(1, 0);
-    const std::string upper = form.upperBoundRow.cell(1, 0);
-    const std::string substituted =
-        lower + " + (" + upper + " − " + lower + ") · (18 − " + form.lowerBoundRow.cell(0, 0) +
-        ") / (" + form.upperBoundRow.cell(0, 0) + " − " + form.lowerBoundRow.cell(0, 0) +
-        ") = " + form.roofCoefficientRow.cell(1, 0);
-    EXPECT_NE(text.find(substituted), std::string::npos) << substituted << "\n" << text;
-    EXPECT_NE(text.find(form.roofCoefficientTable.cell(0, 0)), std::string::npos);
+TEST_F(ReportContent, EachDirectionNamesItsSidesAsTheyActAndWritesTheWallsOut) {
+    prepareScheme(3); // h 6, d 12, b 30, α 18°
+    const std::string text = flattened(reportText("sides.pdf"));
+    EXPECT_NE(text.find("Вятър θ = 0°"), std::string::npos);
+    EXPECT_NE(text.find("d = 12 m, по посока на вятъра; b = 30 m, напречно"), std::string::npos);
+    EXPECT_NE(text.find("Вятър θ = 90°"), std::string::npos);
+    EXPECT_NE(text.find("d = 30 m, по посока на вятъра; b = 12 m, напречно"), std::string::npos);
+    // h/d = 0.5 between the points 0.25 and 1 of Table 7.1.
+    EXPECT_NE(text.find("0.7 + (0.8 − 0.7) · (0.5 − 0.25) / (1 − 0.25) = +0.73"),
+              std::string::npos);
+    EXPECT_NE(text.find("-0.3 + (-0.5 − (-0.3)) · (0.5 − 0.25) / (1 − 0.25) = -0.37"),
+              std::string::npos);
+    // Both tables of θ = 0° are interpolated at the pitch, each written out.
+    EXPECT_NE(text.find("табл. 7.4a"), std::string::npos);
+    EXPECT_NE(text.find("-0.9 + (-0.5 − (-0.9)) · (18 − 15) / (30 − 15) = -0.82"),
+              std::string::npos);
+    EXPECT_NE(text.find("0.2 + (0.7 − 0.2) · (18 − 15) / (30 − 15) = 0.3"), std::string::npos);
+    EXPECT_NE(text.find("табл. 7.4b"), std::string::npos);
 }
 
-TEST_F(ReportTest, APickedFlatRoofRowIsNamed) {
+TEST_F(ReportContent, AFlatRoofShowsNoPitchAndZoneIWithBothSigns) {
     prepareScheme(1);
-    const fs::path file = folder / "flat.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
-    const std::string label = form.roofCoefficientTable.cell(0, form.roofCoefficientTable.row());
-    EXPECT_NE(pdfText(file).find("редът „" + label + "“"), std::string::npos) << label;
+    const std::string text = flattened(reportText("flat.pdf"));
+    EXPECT_EQ(text.find("Наклон на покрива"), std::string::npos);
+    EXPECT_EQ(text.find("α = 18°"), std::string::npos);
+    EXPECT_NE(text.find("I = +0.2"), std::string::npos);
+    EXPECT_NE(text.find("I = -0.2"), std::string::npos);
+    EXPECT_NE(text.find("Стреха (табл. 7.2)"), std::string::npos);
 }
 
-} // namespace
-} // namespace report_test
-
-namespace report_test {
-namespace {
-
-TEST_F(ReportTest, ALoadedAreaIsInTheInputDataAndItsWallCoefficientsInTheTables) {
+TEST_F(ReportContent, TheLoadedAreasBlendIsWrittenOutWithBothEnds) {
     prepareScheme(3);
     form.cpeChoice.setIndex(2);
     form.loadedAreaField.setText("4");
     ASSERT_TRUE(click(&MainWindowModel::chooseLoadedArea)) << lastError();
-    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
-    const fs::path file = folder / "area.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
-    const std::string text = pdfText(file);
+    const std::string text = flattened(reportText("area.pdf"));
     EXPECT_NE(text.find("A = 4 m²"), std::string::npos);
-
-    runOnWindow("0.2");
-    std::string walls = "cpe";
-    for (std::size_t c = 0; c < form.wallCoefficients.cols(); ++c) {
-        walls += " " + form.wallCoefficients.cell(c, 0);
-    }
-    // The row of the wall table, as pdftotext reads it out of the cells.
-    const std::string flattened = std::regex_replace(text, std::regex("\\s+"), " ");
-    EXPECT_NE(flattened.find(walls), std::string::npos) << walls;
+    EXPECT_NE(text.find("log10 A = 0.6021"), std::string::npos);
+    // The side walls between cpe,10 and cpe,1: -1.4 − (−1.4 + 1.2) · 0.602 = −1.28.
+    EXPECT_NE(text.find("A -1.2 -1.4 -1.28"), std::string::npos);
+    EXPECT_NE(text.find("B -0.8 -1.1 -0.92"), std::string::npos);
+    // The windward wall: cpe,10 from h/d, cpe,1 = +1.
+    EXPECT_NE(text.find("D +0.73 +1 +0.84"), std::string::npos);
+    EXPECT_NE(text.find("α1, cpe,10"), std::string::npos);
+    EXPECT_NE(text.find("α1, cpe,1"), std::string::npos);
 }
 
-TEST_F(ReportTest, ACanopysBlockageAndForceAreInTheReport) {
-    prepareScheme(8);
+TEST_F(ReportContent, ACanopysBlockageBlendAndOverallForce) {
+    prepareScheme(8); // monopitch canopy: h 6, d 12, b 30, α 18°
     form.blockageChoice.setIndex(3);
     form.blockageField.setText("0.3");
-    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
-    const fs::path file = folder / "canopy.pdf";
-    ASSERT_TRUE(writeReport(file)) << lastError();
-    const std::string text = pdfText(file);
+    const std::string text = flattened(reportText("canopy.pdf"));
     EXPECT_NE(text.find("φ = 0.3"), std::string::npos);
-    // cpi does not act on a canopy: no table or drawing is headed by a case of it.
     EXPECT_EQ(text.find("cpi ="), std::string::npos);
-    EXPECT_NE(text.find("w, kN/m²"), std::string::npos);
+    EXPECT_NE(text.find("α1, φ = 0"), std::string::npos);
+    EXPECT_NE(text.find("α1, φ = 1"), std::string::npos);
+    const zarvo::cases::LoadCaseSet set = windowSet();
+    ASSERT_FALSE(set.failure);
+    for (const zarvo::cases::LoadCase& c : set.cases) {
+        ASSERT_TRUE(c.result.overallForce) << c.name;
+        // Aref = 30 · 12 / cos 18° = 378.53 m².
+        EXPECT_NEAR(*c.result.referenceArea, 378.527, 0.001);
+        std::string force = "Fw = 1 · ";
+        force.append(*c.cf > 0 ? "+" : "")
+            .append(numberText(*c.cf))
+            .append(" · ")
+            .append(numberText(*c.result.canopy->peak.qp))
+            .append(" · 378.53 = ")
+            .append(numberText(*c.result.overallForce))
+            .append(" kN");
+        EXPECT_NE(text.find(force), std::string::npos) << force;
+    }
+}
 
-    const CaseTexts run = runOnWindow("-0.3");
-    ASSERT_FALSE(form.forcePressureField.text().empty());
-    const std::string force = form.forceCoefficientField.text() + " · " + run.qp + " = " +
-                              form.forcePressureField.text() + " kN/m²";
-    EXPECT_NE(text.find(force), std::string::npos) << force;
+TEST_F(ReportContent, TheWindProfileSectionIsThereWhenAskedFor) {
+    prepareScheme(3);
+    form.reportProfileChoice.setChecked(true);
+    const std::string text = reportText("profile.pdf");
+    EXPECT_NE(text.find("Ветрови профил по височина"), std::string::npos);
+    EXPECT_NE(text.find("trunc(zmin)"), std::string::npos);
 }
 
 } // namespace

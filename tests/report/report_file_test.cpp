@@ -99,11 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Failure{"InvalidSpacing",
                             [](MainWindowModel& f) { f.spacingFJ.setText("2,5"); }, Kind::Error,
                             "'2,5' is not a valid floating point value"},
-                    Failure{"InvalidWindowCpi", [](MainWindowModel& f) { f.cpiField.setText("x"); },
-                            Kind::Error, "'x' is not a valid floating point value"},
-                    Failure{"MissingCoefficientRow",
-                            [](MainWindowModel& f) { f.roofCoefficientRow.clear(); }, Kind::Message,
-                            zarvo::schemes::kChooseRoofFGHI},
+                    Failure{"PitchOutsideTheTables",
+                            [](MainWindowModel& f) { f.roofPitch.setText("80"); }, Kind::Error,
+                            "Таблицата е за α от -45° до 75°"},
                     // The run takes the profile at h; the profile below
                     // zmin at trunc(0.5) = 0 m, where ln(z/z0) is undefined.
                     Failure{"ProfileBelowOneMetre",

@@ -48,11 +48,11 @@ TEST_F(PrintReport, PrintsThePagesOfThePdf) {
 
 TEST_F(PrintReport, AFailingStepPrintsNothing) {
     prepareScheme(8);
-    form.roofCoefficientRow.clear();
+    form.hField.setText("");
     print();
     EXPECT_FALSE(printer.printedDocument.has_value());
     ASSERT_FALSE(prompts.records().empty());
-    EXPECT_EQ(prompts.records().back().caption, "Грешка !");
+    EXPECT_EQ(prompts.records().back().text, "'' is not a valid floating point value");
 }
 
 TEST_F(PrintReport, KeepsTheHeadingOnlyWhenPrinted) {
