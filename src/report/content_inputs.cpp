@@ -152,7 +152,7 @@ void addAssumptions(const ReportInput& in, std::vector<Block>& blocks) {
     lines.push_back("z0,II = 0.05 m; kr = 0.19 · (z0 / z0,II)^0.07 (4.3.2, израз (4.5)).");
     lines.push_back("vm(z) = cr(z) · co(z) · vb (4.3.1).");
     if (!isCanopy(in)) {
-        lines.push_back("cpi = +0.2 и cpi = −0.3 (7.2.9(6), бележка 2): всеки случай се дава и "
+        lines.push_back("cpi = +0.2 и cpi = -0.3 (7.2.9(6), бележка 2): всеки случай се дава и "
                         "с двете.");
     } else {
         lines.push_back("При навес няма вътрешно налягане: cp,net включва двете страни (7.3(3)).");

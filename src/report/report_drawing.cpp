@@ -18,14 +18,34 @@ namespace {
 
 constexpr double kDrawingHeightMm = 105;
 constexpr double kChartHeightMm = 150;
-constexpr int kCaption = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
+constexpr int kCaption = Qt::AlignHCenter | Qt::AlignTop;
 // The window's colour of fields that hold distances in metres.
 const QColor kDistanceColour(166, 202, 240);
 
+// The caption in lines broken at spaces only, so that a unit such as
+// "kN/m²" stays whole.
+QStringList captionLines(const PageStyle& style, const Drawing& drawing, double width) {
+    const QFontMetricsF metrics = style.metrics(style.smallFont());
+    QStringList lines;
+    QString line;
+    for (const QString& word : qt(drawing.caption).split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
 double captionHeight(const PageStyle& style, const Drawing& drawing, double width) {
-    return style.metrics(style.smallFont())
-               .boundingRect(QRectF(0, 0, width, 1e9), kCaption, qt(drawing.caption))
-               .height() +
+    return style.metrics(style.smallFont()).lineSpacing() *
+               static_cast<double>(captionLines(style, drawing, width).size()) +
            style.mm(3);
 }
 
@@ -73,8 +93,12 @@ void paintDrawing(QPainter& painter, const PageStyle& style, const Drawing& draw
     }
     painter.setFont(style.smallFont());
     painter.setPen(Qt::black);
-    painter.drawText(rect.adjusted(0, area.height() + style.mm(1), 0, 0), kCaption,
-                     qt(drawing.caption));
+    const double lineSpacing = style.metrics(style.smallFont()).lineSpacing();
+    double top = area.bottom() + style.mm(1);
+    for (const QString& line : captionLines(style, drawing, rect.width())) {
+        painter.drawText(QRectF(rect.left(), top, rect.width(), lineSpacing), kCaption, line);
+        top += lineSpacing;
+    }
 }
 
 double chartHeight(const PageStyle& style) {
