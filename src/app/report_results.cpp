@@ -17,44 +17,6 @@ namespace {
 
 constexpr std::size_t kWallZones = 5;
 
-std::string sizeLabel(PictureSize size) {
-    switch (size) {
-    case PictureSize::B:
-        return "b";
-    case PictureSize::D:
-        return "d";
-    case PictureSize::E:
-        return "e";
-    case PictureSize::HalfOfE:
-        return "e/2";
-    case PictureSize::QuarterOfE:
-        return "e/4";
-    case PictureSize::TenthOfE:
-        return "e/10";
-    case PictureSize::MiddleZoneWidth:
-        return "b − e/2";
-    case PictureSize::EdgeStripB:
-        return "b/10";
-    case PictureSize::EdgeStripD:
-        return "d/10";
-    case PictureSize::RidgeStrip:
-        return "d/5";
-    }
-    return {};
-}
-
-// The texts of the fields that show on the window: what a drawing carries.
-std::map<std::string, std::string> shownFieldTexts(const MainWindowModel& run) {
-    std::map<std::string, std::string> texts;
-    for (const Component* component : run.components()) {
-        const auto* field = dynamic_cast<const TextField*>(component);
-        if (field != nullptr && field->visible() && !field->text().empty()) {
-            texts.emplace(field->name(), field->text());
-        }
-    }
-    return texts;
-}
-
 // The coefficient of a zone of the frame table (row 1 is zone A): a
 // building's walls A to E, then its roof from F; a canopy's roof from A.
 std::string zoneCoefficient(const MainWindowModel& run, std::size_t row) {
@@ -98,7 +60,8 @@ void addZones(const MainWindowModel& run, std::vector<Block>& blocks) {
             if (field.visible() && !field.text().empty() &&
                 std::find(listed.begin(), listed.end(), f.field) == listed.end()) {
                 listed.push_back(f.field);
-                extents.rows.push_back({sizeLabel(f.size), field.text()});
+                extents.rows.push_back(
+                    {std::string(drawings::dimensionLabel(f.size)), field.text()});
             }
         }
     };
@@ -124,10 +87,10 @@ void addZones(const MainWindowModel& run, std::vector<Block>& blocks) {
                                            : "Нетните налягания w = cp,net · qp в kN/m².";
     blocks.emplace_back(Drawing{run.roofPages.activePage(),
                                 "Покрив: " + std::string(scheme.caption) + ". " + pressures,
-                                shownFieldTexts(run)});
+                                shownPageValues(run, run.roofPages.activePage())});
     if (building) {
-        blocks.emplace_back(
-            Drawing{run.facadePages.activePage(), "Стени. " + pressures, shownFieldTexts(run)});
+        blocks.emplace_back(Drawing{run.facadePages.activePage(), "Стени. " + pressures,
+                                    shownPageValues(run, run.facadePages.activePage())});
     }
 }
 

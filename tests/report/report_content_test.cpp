@@ -3,8 +3,9 @@
 // from the PDF's text; the window itself does not change.
 #include "report_fixture.h"
 
+#include "app/main_page_fields.h"
 #include "app/wind_profile_window_model.h"
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/scheme_drawing.h"
 
 #include <regex>
 
@@ -52,12 +53,11 @@ TEST_P(EveryScheme, CarriesEveryNumberOfBothInternalPressureCasesAndLeavesTheWin
     const CaseTexts negative = runOnWindow("-0.3");
     // The drawings carry the fields of the window's own case, -0.3.
     for (const zarvo::PageControl* pages : {&form.roofPages, &form.facadePages}) {
-        const zarvo::ui::SchemeDrawing* drawing = zarvo::ui::schemeDrawing(pages->activePage());
-        ASSERT_NE(drawing, nullptr);
-        for (const zarvo::ui::FieldSpot& spot : drawing->spots()) {
-            const auto* field = form.findAs<zarvo::TextField>(spot.field);
-            if (field->visible() && !field->text().empty()) {
-                EXPECT_NE(text.find(field->text()), std::string::npos) << spot.field;
+        ASSERT_NE(zarvo::drawings::schemeDrawing(pages->activePage()), nullptr);
+        for (const zarvo::PageField& f : zarvo::pageFields(pages->activePage())) {
+            const zarvo::TextField& field = form.*f.field;
+            if (field.visible() && !field.text().empty()) {
+                EXPECT_NE(text.find(field.text()), std::string::npos) << field.name();
             }
         }
     }
