@@ -102,11 +102,11 @@ void SketchPage::addHorizontalDimension(double x1, double x2, double y, double f
     const double content = shown.has_value() ? kFieldWidth + along : width;
     const bool outside = right - left < content + kArrowRoom;
     DimensionLine dimension{QLineF(left, y, right, y),
-                        extensionLines(QPointF(left, y), QPointF(right, y), true, fromY),
-                        label,
-                        QPointF(),
-                        outside,
-                        QRectF()};
+                            extensionLines(QPointF(left, y), QPointF(right, y), true, fromY),
+                            label,
+                            QPointF(),
+                            outside,
+                            QRectF()};
     const double middle = (left + right) / 2;
     const double beyond = kExtensionOvershoot + 3 + (outside ? kOutsideTail : 0);
     double fieldX = middle;
@@ -147,11 +147,11 @@ void SketchPage::addVerticalDimension(double y1, double y2, double x, double fro
     const double content = shown.has_value() ? kFieldHeight + along : kLabelHeight;
     const bool outside = bottom - top < content + kArrowRoom;
     DimensionLine dimension{QLineF(x, top, x, bottom),
-                        extensionLines(QPointF(x, top), QPointF(x, bottom), false, fromX),
-                        label,
-                        QPointF(),
-                        outside,
-                        QRectF()};
+                            extensionLines(QPointF(x, top), QPointF(x, bottom), false, fromX),
+                            label,
+                            QPointF(),
+                            outside,
+                            QRectF()};
     const double middle = (top + bottom) / 2;
     const double beyond = kExtensionOvershoot + (outside ? kOutsideTail : 0);
     double fieldY = middle;
