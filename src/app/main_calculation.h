@@ -4,11 +4,13 @@
 // calculation core returns. Internal to the main window's model.
 #pragma once
 
+#include "app/main_page_fields.h"
 #include "app/main_window_model.h"
 #include "calc/building_run.h"
 #include "calc/canopy_run.h"
 #include "calc/peak_pressure.h"
 #include "cases/case_service.h"
+#include "cases/page_values.h"
 #include "core/number_text.h"
 #include "schemes/scheme_catalogue.h"
 
@@ -20,29 +22,12 @@
 
 namespace zarvo {
 
-// A field of the main window, named by member so that a misspelt field does
-// not compile.
-using MainField = TextField MainWindowModel::*;
-
 // --- Which fields show what
 
-// A size a scheme's pictures label.
-enum class PictureSize {
-    B,               // crosswind width b
-    D,               // along-wind depth d
-    E,               // e = min(b, 2h)
-    HalfOfE,         // e/2
-    QuarterOfE,      // e/4
-    TenthOfE,        // e/10
-    MiddleZoneWidth, // b - e/2
-    EdgeStripB,      // b/10 (canopies)
-    EdgeStripD,      // d/10 (canopies)
-    RidgeStrip,      // d/5 (the duopitch canopy)
-};
-
+// A field that shows a dimension of a scheme's pictures.
 struct SizeField {
     MainField field;
-    PictureSize size;
+    drawings::Dimension size;
 };
 
 // The fields of one scheme's pages.
@@ -115,10 +100,19 @@ public:
         }
         return !stopped_;
     }
-    // The sizes from `sizeOf`, a function of the PictureSize.
-    template <class SizeOf> void sizes(std::span<const SizeField> fields, SizeOf sizeOf) {
+    // The text of the value `key` of a case's page values.
+    bool value(MainField field, const drawings::PageValues& values, drawings::SpotKey key) {
+        const auto found = values.find(key);
+        stopped_ = stopped_ || found == values.end();
+        if (!stopped_) {
+            (form_.*field).setText(found->second.text);
+        }
+        return !stopped_;
+    }
+    // The dimensions of the fields from a case's page values.
+    void sizes(std::span<const SizeField> fields, const drawings::PageValues& values) {
         for (const SizeField& f : fields) {
-            number(f.field, sizeOf(f.size));
+            value(f.field, values, drawings::SpotKey::distance(f.size));
         }
     }
     // cr, Iv, qb, ce and qp into the results table.

@@ -5,7 +5,8 @@
 
 #include "core/number_text.h"
 
-#include <stdexcept>
+#include <iterator>
+#include <utility>
 
 namespace zarvo {
 
@@ -17,46 +18,28 @@ template <class T> std::optional<double> member(const std::optional<T>& result, 
     return result ? std::optional<double>((*result).*value) : std::nullopt;
 }
 
-std::optional<double> buildingSize(const BuildingResult& r, PictureSize size) {
-    switch (size) {
-    case PictureSize::B:
-        return member(r.sides, &calc::PlanSides::b);
-    case PictureSize::D:
-        return member(r.sides, &calc::PlanSides::d);
-    case PictureSize::E:
-        return member(r.e, &calc::DistanceE::e);
-    case PictureSize::HalfOfE:
-        return member(r.e, &calc::DistanceE::half);
-    case PictureSize::QuarterOfE:
-        return member(r.e, &calc::DistanceE::quarter);
-    case PictureSize::TenthOfE:
-        return member(r.e, &calc::DistanceE::tenth);
-    case PictureSize::MiddleZoneWidth:
-        return r.middleZoneWidth;
-    case PictureSize::EdgeStripB:
-    case PictureSize::EdgeStripD:
-    case PictureSize::RidgeStrip:
-        break;
-    }
-    throw std::logic_error("a canopy size on a building page");
-}
+using drawings::Dimension;
+using drawings::SpotKey;
 
-// A field a case leaves without value keeps its text and is hidden; the
+// The extents of the side wall's zones. A zone the wall does not have keeps
+// its field's old text, and the field and its pressure are hidden; the
 // pressure fields of hidden zones still get their texts later.
-void writeWallExtents(MainWindowModel& form, const calc::WallExtents& extents,
-                      const WallPage& page) {
-    (form.*page.extentA).setText(numberText(extents.a));
-    if (extents.b) {
-        (form.*page.extentB).setText(numberText(*extents.b));
-    } else {
-        (form.*page.extentB).setVisible(false);
-        (form.*page.zoneB).setVisible(false);
+void writeWallExtents(ResultWriter& out, const drawings::PageValues& values, const WallPage& page) {
+    if (!out.value(page.extentA, values, SpotKey::distance(Dimension::WallZoneA))) {
+        return;
     }
-    if (extents.c) {
-        (form.*page.extentC).setText(numberText(*extents.c));
-    } else {
-        (form.*page.extentC).setVisible(false);
-        (form.*page.zoneC).setVisible(false);
+    MainWindowModel& form = out.form();
+    const std::pair<MainField, MainField> hideable[] = {{page.extentB, page.zoneB},
+                                                        {page.extentC, page.zoneC}};
+    const Dimension extents[] = {Dimension::WallZoneB, Dimension::WallZoneC};
+    for (std::size_t i = 0; i < std::size(hideable); ++i) {
+        const auto value = values.find(SpotKey::distance(extents[i]));
+        if (value != values.end()) {
+            (form.*hideable[i].first).setText(value->second.text);
+        } else {
+            (form.*hideable[i].first).setVisible(false);
+            (form.*hideable[i].second).setVisible(false);
+        }
     }
 }
 
@@ -66,15 +49,25 @@ constexpr std::size_t kWallCoefECell = 4;
 // The zone fields, then rows 1 to 10 of the frame table for zones A to J; a
 // zone the scheme does not have gets "0".
 void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
-                        const schemes::Scheme& scheme) {
+                        const drawings::PageValues& values, const schemes::Scheme& scheme) {
     const WallPage& walls = wallPage(scheme.direction);
-    out.number(walls.zoneA, w[calc::Zone::A]);
-    out.number(walls.zoneB, w[calc::Zone::B]);
-    out.number(walls.zoneC, w[calc::Zone::C]);
-    out.number(walls.zoneE, w[calc::Zone::E]);
+    const std::pair<MainField, calc::Zone> wallZones[] = {{walls.zoneA, calc::Zone::A},
+                                                          {walls.zoneB, calc::Zone::B},
+                                                          {walls.zoneC, calc::Zone::C},
+                                                          {walls.zoneE, calc::Zone::E}};
+    for (const auto& [field, zone] : wallZones) {
+        const SpotKey key = SpotKey::pressure(static_cast<char>('A' + static_cast<int>(zone)));
+        if (values.contains(key)) {
+            out.value(field, values, key);
+        } else {
+            // The zone's field is hidden: the wall has no such zone.
+            out.number(field, w[zone]);
+        }
+    }
     const SchemePage& page = schemePage(scheme.id);
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        out.number(page.zonePressures[i], w.w[calc::kFirstRoofZone + i]);
+        out.value(page.zonePressures[i], values,
+                  SpotKey::pressure(static_cast<char>('A' + calc::kFirstRoofZone + i)));
     }
     Grid& frameTable = out.form().frameTable;
     const std::size_t zones = calc::kFirstRoofZone + scheme.roofZones;
@@ -97,18 +90,16 @@ void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::S
         return;
     }
     const BuildingResult& r = *c.building;
-    const auto sizeOf = [&r](PictureSize size) { return buildingSize(r, size); };
+    const drawings::PageValues values = cases::pageValues(c);
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
     out.number(&MainWindowModel::vb0Field, r.vb0);
-    out.sizes(page.planSizes, sizeOf);
-    out.sizes(buildingDimensionFields(), sizeOf);
-    out.number(&MainWindowModel::eField, sizeOf(PictureSize::E));
-    if (out.has(r.walls)) {
-        writeWallExtents(form, *r.walls, wallPage(scheme.direction));
-    }
-    out.sizes(page.roofSizes, sizeOf);
+    out.sizes(page.planSizes, values);
+    out.sizes(buildingDimensionFields(), values);
+    out.value(&MainWindowModel::eField, values, SpotKey::distance(Dimension::E));
+    writeWallExtents(out, values, wallPage(scheme.direction));
+    out.sizes(page.roofSizes, values);
     out.number(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
     out.cell(form.wallCoefficients, kWallCoefDCell, 0,
@@ -117,7 +108,7 @@ void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::S
              member(r.wallCoefficients, &calc::WallCoefficients::leeward));
     out.cell(form.resultsGrid, kZoneDColumn, kResultsRow, r.windwardPressure);
     if (out.has(r.pressures)) {
-        writeZonePressures(out, *r.pressures, scheme);
+        writeZonePressures(out, *r.pressures, values, scheme);
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
     if (r.failure) {

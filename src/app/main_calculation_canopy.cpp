@@ -3,42 +3,10 @@
 // the results table and only the canopy's own rows of the frame table.
 #include "app/main_calculation.h"
 
-#include <stdexcept>
-
 namespace zarvo {
 
-namespace {
-
-using calc::CanopyResult;
-
-std::optional<double> canopySize(const CanopyResult& r, PictureSize size) {
-    if (!r.plan) {
-        return std::nullopt;
-    }
-    switch (size) {
-    case PictureSize::B:
-        return r.plan->b;
-    case PictureSize::EdgeStripB:
-        return r.plan->bStrip;
-    case PictureSize::D:
-        return r.plan->d;
-    case PictureSize::EdgeStripD:
-        return r.plan->dStrip;
-    case PictureSize::RidgeStrip:
-        return r.plan->ridgeStrip;
-    case PictureSize::E:
-    case PictureSize::HalfOfE:
-    case PictureSize::QuarterOfE:
-    case PictureSize::TenthOfE:
-    case PictureSize::MiddleZoneWidth:
-        break;
-    }
-    throw std::logic_error("a building size on a canopy page");
-}
-
-} // namespace
-
 void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
+    using drawings::SpotKey;
     // A canopy has no walls: the wall row is emptied even when the check
     // below stops the run.
     form.wallCoefficients.clear();
@@ -52,17 +20,18 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
         (form.*field).setText({});
     }
     const cases::CaseResult c = runWindowCase(form, scheme);
-    const CanopyResult& r = *c.canopy;
+    const calc::CanopyResult& r = *c.canopy;
+    const drawings::PageValues values = cases::pageValues(c);
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
     out.number(&MainWindowModel::vb0Field, r.vb0);
-    out.sizes(page.planSizes, [&r](PictureSize size) { return canopySize(r, size); });
+    out.sizes(page.planSizes, values);
     out.number(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
     if (out.has(r.pressures)) {
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-            out.number(page.zonePressures[i], (*r.pressures)[i]);
+            out.value(page.zonePressures[i], values, SpotKey::pressure(static_cast<char>('A' + i)));
         }
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
             out.cell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
@@ -70,7 +39,7 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
     if (r.forcePressure) {
-        out.number(&MainWindowModel::forcePressureField, r.forcePressure);
+        out.value(&MainWindowModel::forcePressureField, values, SpotKey::forcePressure());
     }
     if (r.failure) {
         r.failure->raise();

@@ -2,15 +2,20 @@
 // scheme's results, and the fields every run empties first, derived from
 // them.
 #include "app/main_calculation.h"
+#include "app/main_page_fields.h"
 
+#include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace zarvo {
 
 namespace {
 
-using P = PictureSize;
+using P = drawings::Dimension;
+using drawings::SpotKey;
 using schemes::SchemeId;
+using M = MainWindowModel;
 
 constexpr SizeField kDimensions[] = {
     {&MainWindowModel::b1_Edit, P::B},    {&MainWindowModel::d1_Edit, P::D},
@@ -133,6 +138,122 @@ constexpr WallPage kFacade90{&MainWindowModel::zoneA90_Edit, &MainWindowModel::z
                              &MainWindowModel::e0201_Edit,   &MainWindowModel::e0801_Edit,
                              &MainWindowModel::de_Edit};
 
+constexpr SpotKey pressure(char zone) {
+    return SpotKey::pressure(zone);
+}
+constexpr SpotKey distance(drawings::Dimension dimension) {
+    return SpotKey::distance(dimension);
+}
+
+// The fields of each notebook page, in the order of the sketch's spots.
+constexpr PageField kFlatRoof0Fields[] = {
+    {pressure('F'), &M::zoneF_Edit},
+    {pressure('G'), &M::zoneG_Edit},
+    {pressure('H'), &M::zoneH_Edit},
+    {pressure('I'), &M::zoneI_Edit},
+    {distance(P::QuarterOfE), &M::e025_Edit},
+    {distance(P::MiddleZoneWidth), &M::W0fb050e_Edit},
+    {distance(P::QuarterOfE), &M::e0251_Edit},
+    {distance(P::B), &M::b1_Edit},
+    {distance(P::TenthOfE), &M::e010_Edit},
+    {distance(P::HalfOfE), &M::e050_Edit},
+    {distance(P::D), &M::d1_Edit},
+};
+constexpr PageField kFlatRoof90Fields[] = {
+    {pressure('F'), &M::zoneF90_Edit},      {pressure('G'), &M::zoneG90_Edit},
+    {pressure('H'), &M::zoneH90_Edit},      {pressure('I'), &M::zoneI90_Edit},
+    {distance(P::B), &M::L901_Edit},        {distance(P::TenthOfE), &M::e0101_Edit},
+    {distance(P::HalfOfE), &M::e0501_Edit}, {distance(P::D), &M::L0901_Edit},
+};
+constexpr PageField kDuopitch0Fields[] = {
+    {pressure('F'), &M::F0_Edit},
+    {pressure('G'), &M::G0_Edit},
+    {pressure('H'), &M::H0_Edit},
+    {pressure('J'), &M::J0_Edit},
+    {pressure('I'), &M::I0_Edit},
+    {distance(P::QuarterOfE), &M::W0d025e_Edit},
+    {distance(P::MiddleZoneWidth), &M::W0db050e_Edit},
+    {distance(P::TenthOfE), &M::W0d010e_Edit},
+};
+constexpr PageField kDuopitch90Fields[] = {
+    {pressure('F'), &M::F90_Edit},
+    {pressure('G'), &M::G90_Edit},
+    {pressure('H'), &M::H90_Edit},
+    {pressure('I'), &M::I90_Edit},
+    {distance(P::TenthOfE), &M::W90d010e_Edit},
+    {distance(P::HalfOfE), &M::W90d050e_Edit},
+};
+constexpr PageField kMonopitch0Fields[] = {
+    {pressure('F'), &M::zF0_Edit},
+    {pressure('G'), &M::zG0_Edit},
+    {pressure('H'), &M::zH0_Edit},
+    {distance(P::QuarterOfE), &M::ze025_Edit},
+    {distance(P::MiddleZoneWidth), &M::W5fb050e_Edit},
+    {distance(P::B), &M::zL0_Edit},
+    {distance(P::TenthOfE), &M::ze010_Edit},
+    {distance(P::D), &M::zL90_Edit},
+};
+constexpr PageField kMonopitch180Fields[] = {
+    {pressure('F'), &M::zF180_Edit},
+    {pressure('G'), &M::zG180_Edit},
+    {pressure('H'), &M::zH180_Edit},
+    {distance(P::QuarterOfE), &M::w6e025_Edit},
+    {distance(P::MiddleZoneWidth), &M::W6fb050e_Edit},
+    {distance(P::B), &M::w6L180_Edit},
+    {distance(P::TenthOfE), &M::w6010_Edit},
+    {distance(P::D), &M::w6L90_Edit},
+};
+constexpr PageField kMonopitch90Fields[] = {
+    {pressure('F'), &M::zF90_Edit},           {pressure('G'), &M::zG90_Edit},
+    {pressure('H'), &M::zH90_Edit},           {pressure('I'), &M::zI90_Edit},
+    {distance(P::B), &M::w7L90_Edit},         {distance(P::TenthOfE), &M::w7e010_Edit},
+    {distance(P::HalfOfE), &M::e900501_Edit}, {distance(P::D), &M::w7L0_Edit},
+};
+constexpr PageField kMonopitchCanopyFields[] = {
+    {pressure('C'), &M::NavesZoneC_Edit},
+    {pressure('B'), &M::NavesZoneB_Edit},
+    {pressure('A'), &M::NavesZoneA_Edit},
+    {distance(P::D), &M::Naves_d_Edit},
+    {distance(P::EdgeStripD), &M::Naves_d10_Edit},
+    {distance(P::EdgeStripB), &M::Naves_b10_Edit},
+    {distance(P::B), &M::Naves_b_Edit},
+    {SpotKey::forcePressure(), &M::forcePressureField},
+};
+constexpr PageField kDuopitchCanopyFields[] = {
+    {pressure('C'), &M::DNavesZoneC_Edit},
+    {pressure('B'), &M::DNavesZoneB_Edit},
+    {pressure('A'), &M::DNavesZoneA_Edit},
+    {pressure('D'), &M::DNavesZoneD_Edit},
+    {distance(P::D), &M::DNaves_d_Edit},
+    {distance(P::EdgeStripD), &M::DNaves_d10_Edit},
+    {distance(P::RidgeStrip), &M::DNaves_d05_Edit},
+    {distance(P::EdgeStripB), &M::DNaves_b10_Edit},
+    {distance(P::B), &M::DNaves_b_Edit},
+    {SpotKey::forcePressure(), &M::forcePressureField},
+};
+constexpr PageField kFacade0Fields[] = {
+    {pressure('E'), &M::zoneE_Edit},         {distance(P::B), &M::L0_Edit},
+    {distance(P::D), &M::L90_Edit},          {pressure('A'), &M::zoneA_Edit},
+    {pressure('B'), &M::zoneB_Edit},         {pressure('C'), &M::zoneC_Edit},
+    {distance(P::WallZoneA), &M::e020_Edit}, {distance(P::WallZoneB), &M::e080_Edit},
+    {distance(P::WallZoneC), &M::de1_Edit},
+};
+constexpr PageField kFacade90Fields[] = {
+    {pressure('E'), &M::zoneE90_Edit},        {distance(P::D), &M::L0902_Edit},
+    {pressure('A'), &M::zoneA90_Edit},        {pressure('B'), &M::zoneB90_Edit},
+    {pressure('C'), &M::zoneC90_Edit},        {distance(P::WallZoneA), &M::e0201_Edit},
+    {distance(P::WallZoneB), &M::e0801_Edit}, {distance(P::WallZoneC), &M::de_Edit},
+};
+
+constexpr std::pair<std::string_view, std::span<const PageField>> kPageFields[] = {
+    {"1-W0", kFlatRoof0Fields},          {"2-W90", kFlatRoof90Fields},
+    {"3-W0", kDuopitch0Fields},          {"4-W90", kDuopitch90Fields},
+    {"5-W0", kMonopitch0Fields},         {"6-W180", kMonopitch180Fields},
+    {"7-W90", kMonopitch90Fields},       {"8-NAVES", kMonopitchCanopyFields},
+    {"9-NavesD", kDuopitchCanopyFields}, {"Fasade0", kFacade0Fields},
+    {"Fasade90", kFacade90Fields},
+};
+
 // A canopy's zone D runs along the ridge, with the ridge strip.
 constexpr std::size_t kCanopyRidgeZone = 3;
 
@@ -162,6 +283,26 @@ const SchemePage& schemePage(SchemeId id) {
     throw std::out_of_range("no scheme page");
 }
 
+std::span<const PageField> pageFields(std::string_view pageName) {
+    for (const auto& [name, fields] : kPageFields) {
+        if (name == pageName) {
+            return fields;
+        }
+    }
+    return {};
+}
+
+drawings::PageValues shownPageValues(const MainWindowModel& form, std::string_view pageName) {
+    drawings::PageValues values;
+    for (const PageField& f : pageFields(pageName)) {
+        const TextField& field = form.*f.field;
+        if (field.visible() && !field.text().empty()) {
+            values.emplace(f.key, drawings::ShownValue{field.text(), f.key.kind()});
+        }
+    }
+    return values;
+}
+
 std::span<const SizeField> buildingDimensionFields() {
     return kDimensions;
 }
@@ -177,7 +318,7 @@ std::vector<MainField> canopyFieldsEmptiedByItsRun(const schemes::Scheme& scheme
         fields.push_back(page.zonePressures[i]);
     }
     for (const SizeField& f : page.planSizes) {
-        if (f.size != PictureSize::RidgeStrip) {
+        if (f.size != drawings::Dimension::RidgeStrip) {
             fields.push_back(f.field);
         }
     }

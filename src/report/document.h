@@ -4,7 +4,8 @@
 // with the texts the window shows; the report writer lays it out on pages.
 #pragma once
 
-#include <map>
+#include "drawings/shown_values.h"
+
 #include <string>
 #include <utility>
 #include <variant>
@@ -37,11 +38,11 @@ struct Table {
 };
 
 // A page of the main window's scheme notebooks ("3-W0", "Fasade0", ...)
-// with the texts of the fields that show on it, by component name.
+// with the values it shows.
 struct Drawing {
     std::string pageName;
     std::string caption;
-    std::map<std::string, std::string> fieldTexts;
+    drawings::PageValues values;
 };
 
 // qp over height: (qp, z) points.

@@ -2,8 +2,7 @@
 // values laid over their zones and dimensions, and the wind profile chart.
 #include "report/report_blocks.h"
 
-#include "ui/drawings/drawing_kit.h"
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/scheme_drawing.h"
 
 #include <QPainterPath>
 #include <QPen>
@@ -19,8 +18,6 @@ namespace {
 constexpr double kDrawingHeightMm = 105;
 constexpr double kChartHeightMm = 150;
 constexpr int kCaption = Qt::AlignHCenter | Qt::AlignTop;
-// The window's colour of fields that hold distances in metres.
-const QColor kDistanceColour(166, 202, 240);
 
 // The caption in lines broken at spaces only, so that a unit such as
 // "kN/m²" stays whole.
@@ -49,22 +46,6 @@ double captionHeight(const PageStyle& style, const Drawing& drawing, double widt
            style.mm(3);
 }
 
-// The field over its zone or dimension, as the window shows it.
-void paintField(QPainter& painter, const ui::FieldSpot& spot, const QString& text) {
-    painter.setPen(QPen(QColor(110, 110, 110), 0.8));
-    painter.setBrush(spot.kind == ui::SpotKind::Distance ? kDistanceColour : QColor(Qt::white));
-    painter.drawRect(spot.box);
-    painter.setPen(Qt::black);
-    // A long text gets a smaller font so that it stays in its box.
-    QFont font = ui::sketch::sketchFont(11);
-    const double advance = QFontMetricsF(font).horizontalAdvance(text);
-    if (advance > spot.box.width() - 2) {
-        font.setPixelSize(std::max(6, static_cast<int>(11 * (spot.box.width() - 2) / advance)));
-    }
-    painter.setFont(font);
-    painter.drawText(spot.box, Qt::AlignCenter, text);
-}
-
 } // namespace
 
 double drawingHeight(const PageStyle& style, const Drawing& drawing, double width) {
@@ -73,7 +54,7 @@ double drawingHeight(const PageStyle& style, const Drawing& drawing, double widt
 
 void paintDrawing(QPainter& painter, const PageStyle& style, const Drawing& drawing,
                   const QRectF& rect) {
-    const ui::SchemeDrawing* sketch = ui::schemeDrawing(drawing.pageName);
+    const drawings::SchemeDrawing* sketch = drawings::schemeDrawing(drawing.pageName);
     const QRectF area(rect.left(), rect.top(), rect.width(), style.mm(kDrawingHeightMm));
     if (sketch != nullptr) {
         const QSizeF size = sketch->size();
@@ -82,13 +63,7 @@ void paintDrawing(QPainter& painter, const PageStyle& style, const Drawing& draw
         painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
         painter.scale(scale, scale);
         painter.setClipRect(QRectF(QPointF(0, 0), size));
-        sketch->paint(painter);
-        for (const ui::FieldSpot& spot : sketch->spots()) {
-            const auto text = drawing.fieldTexts.find(spot.field);
-            if (text != drawing.fieldTexts.end()) {
-                paintField(painter, spot, qt(text->second));
-            }
-        }
+        sketch->paintWithValues(painter, drawing.values);
         painter.restore();
     }
     painter.setFont(style.smallFont());

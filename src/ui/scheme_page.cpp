@@ -1,5 +1,7 @@
 #include "ui/scheme_page.h"
 
+#include "app/main_page_fields.h"
+
 #include "ui/colours.h"
 #include "ui/tab_chain.h"
 
@@ -9,8 +11,9 @@
 
 namespace zarvo::ui {
 
-SchemePage::SchemePage(std::string_view pageName, Form& form, QWidget* parent)
-    : QWidget(parent), form_(form), drawing_(schemeDrawing(pageName)) {
+SchemePage::SchemePage(std::string_view pageName, MainWindowModel& form, QWidget* parent)
+    : QWidget(parent), form_(form), pageName_(pageName),
+      drawing_(drawings::schemeDrawing(pageName)) {
     setObjectName(QString::fromUtf8(pageName.data(), static_cast<qsizetype>(pageName.size())));
     setAutoFillBackground(true);
     QPalette white = palette();
@@ -23,17 +26,22 @@ bool SchemePage::buildFields() {
         return false;
     }
     built_ = true;
-    for (const FieldSpot& spot : drawing_->spots()) {
-        auto* field = form_.findAs<TextField>(spot.field);
-        if (field == nullptr) {
+    // The page's table lists a field for each spot, in the spots' order.
+    const std::span<const PageField> table = pageFields(pageName_);
+    const std::vector<drawings::FieldSpot> spots = drawing_->spots();
+    for (std::size_t i = 0; i < std::min(spots.size(), table.size()); ++i) {
+        const drawings::FieldSpot& spot = spots[i];
+        if (table[i].key != spot.key) {
             continue;
         }
+        TextField* field = &(form_.*table[i].field);
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignCenter);
         QPalette colours = edit->palette();
-        colours.setColor(QPalette::Base,
-                         spot.kind == SpotKind::Distance ? kDistanceColour : QColor(Qt::white));
+        colours.setColor(QPalette::Base, spot.kind() == drawings::ValueKind::Distance
+                                             ? kDistanceColour
+                                             : QColor(Qt::white));
         edit->setPalette(colours);
         bindings_.push_back(std::make_unique<LineEditBinding>(*edit, *field));
         fields_.push_back({edit, spot.box});

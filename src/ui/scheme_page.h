@@ -1,18 +1,19 @@
 // One notebook page of the main window: the page's sketch scaled to the
 // page, and a read-only field over every zone and dimension of the sketch,
-// bound to the model's field of that name. The fields are made when the page
+// bound to the model's field that shows what the spot shows. The fields are made when the page
 // is first shown: start-up makes those of the two pages it shows, not the
 // hundreds of all pages.
 #pragma once
 
-#include "core/form.h"
-#include "ui/drawings/scheme_drawing.h"
+#include "app/main_window_model.h"
+#include "drawings/scheme_drawing.h"
 #include "ui/field_binding.h"
 
 #include <QLineEdit>
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,9 @@ namespace zarvo::ui {
 class SchemePage : public QWidget, public Binding {
     Q_OBJECT
 public:
-    // The page named `pageName` of a notebook; its fields are found in
-    // `form` by name. A page without a sketch stays white.
-    SchemePage(std::string_view pageName, Form& form, QWidget* parent = nullptr);
+    // The page named `pageName` of a notebook, showing the fields of `form`
+    // that the page's table names. A page without a sketch stays white.
+    SchemePage(std::string_view pageName, MainWindowModel& form, QWidget* parent = nullptr);
 
     // Makes the page's fields, showing what the model holds, the first time
     // it is called; true when it made them now.
@@ -47,8 +48,9 @@ private:
         QLineEdit* edit;
         QRectF box;
     };
-    Form& form_;
-    const SchemeDrawing* drawing_;
+    MainWindowModel& form_;
+    std::string pageName_;
+    const drawings::SchemeDrawing* drawing_;
     bool built_ = false;
     std::vector<PlacedField> fields_;
     std::vector<std::unique_ptr<Binding>> bindings_;

@@ -9,12 +9,12 @@
 
 namespace {
 
-using zarvo::PictureSize;
+using Dimension = zarvo::drawings::Dimension;
 using zarvo::schemes::SchemeKind;
 
-bool isCanopySize(PictureSize size) {
-    return size == PictureSize::EdgeStripB || size == PictureSize::EdgeStripD ||
-           size == PictureSize::RidgeStrip;
+bool isCanopySize(Dimension size) {
+    return size == Dimension::EdgeStripB || size == Dimension::EdgeStripD ||
+           size == Dimension::RidgeStrip;
 }
 
 TEST(SchemePages, AgreeWithTheCatalogue) {
@@ -28,8 +28,8 @@ TEST(SchemePages, AgreeWithTheCatalogue) {
         for (const auto& sizes : {page.planSizes, page.roofSizes}) {
             for (const zarvo::SizeField& f : sizes) {
                 EXPECT_TRUE(!isCanopySize(f.size) || canopy);
-                EXPECT_TRUE(isCanopySize(f.size) || !canopy || f.size == PictureSize::B ||
-                            f.size == PictureSize::D);
+                EXPECT_TRUE(isCanopySize(f.size) || !canopy || f.size == Dimension::B ||
+                            f.size == Dimension::D);
             }
         }
         EXPECT_TRUE(!canopy || page.roofSizes.empty());

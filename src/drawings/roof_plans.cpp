@@ -1,11 +1,11 @@
 // Layout of the roof plans shared by the flat and monopitch pages.
-#include "ui/drawings/roof_plans.h"
+#include "drawings/roof_plans.h"
 
-#include "ui/drawings/scheme_pages.h"
+#include "drawings/scheme_pages.h"
 
 #include <algorithm>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 namespace {
 
 // Rows of dimension lines under a plan.
@@ -44,44 +44,47 @@ double addLongSidePlan(SketchPage& page, const LongSidePlan& plan) {
     const double firstCorner = 152;
     const double secondCorner = 292;
     const double bottom = 362;
-    const double inner = plan.zoneI != nullptr ? 183 : right;
+    const double inner = plan.zoneI ? 183 : right;
 
     page.addWind(m.point(8, 66), m.point(58, 66), kWind);
-    page.addZone(ZoneKind::RoofEdge, u'F', m.rect(left, top, strip, firstCorner), plan.zoneF);
+    page.addZone(ZoneKind::RoofEdge, u'F', m.rect(left, top, strip, firstCorner),
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::RoofEdge, u'G', m.rect(left, firstCorner, strip, secondCorner),
-                 plan.zoneG);
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::RoofEdge, u'F', m.rect(left, secondCorner, strip, bottom));
-    page.addZone(ZoneKind::RoofInner, u'H', m.rect(strip, top, inner, bottom), plan.zoneH);
-    if (plan.zoneI != nullptr) {
-        page.addZone(ZoneKind::RoofInner, u'I', m.rect(inner, top, right, bottom), plan.zoneI);
+    page.addZone(ZoneKind::RoofInner, u'H', m.rect(strip, top, inner, bottom), ZoneField::Pressure);
+    if (plan.zoneI) {
+        page.addZone(ZoneKind::RoofInner, u'I', m.rect(inner, top, right, bottom),
+                     ZoneField::Pressure);
     }
     page.addOutline(m.rect(left, top, right, bottom));
 
     const double chain = m.x(30);
     const double windward = m.x(left);
     page.addVerticalDimension(top, firstCorner, chain, windward, QStringLiteral("e/4"),
-                              plan.firstQuarter);
+                              Dimension::QuarterOfE);
     page.addVerticalDimension(firstCorner, secondCorner, chain, windward, QStringLiteral("b − e/2"),
-                              plan.middle);
+                              Dimension::MiddleZoneWidth);
     page.addVerticalDimension(secondCorner, bottom, chain, windward, QStringLiteral("e/4"),
-                              plan.secondQuarter);
-    page.addVerticalDimension(top, bottom, m.x(277), m.x(right), QStringLiteral("b"), plan.across);
+                              plan.secondQuarter ? std::optional(Dimension::QuarterOfE)
+                                                 : std::nullopt);
+    page.addVerticalDimension(top, bottom, m.x(277), m.x(right), QStringLiteral("b"), Dimension::B);
 
     double row = bottom + kFirstRowGap;
     page.addHorizontalDimension(m.x(left), m.x(strip), row, bottom, QStringLiteral("e/10"),
-                                plan.tenth, LabelPlace::BeforeStart);
-    if (plan.half != nullptr) {
+                                Dimension::TenthOfE, LabelPlace::BeforeStart);
+    if (plan.half) {
         row += kRowStep;
         page.addHorizontalDimension(m.x(left), m.x(inner), row, bottom, QStringLiteral("e/2"),
-                                    plan.half, LabelPlace::BeforeStart);
+                                    Dimension::HalfOfE, LabelPlace::BeforeStart);
     }
     row += kRowStep;
-    page.addHorizontalDimension(m.x(left), m.x(right), row, bottom, QStringLiteral("d"), plan.along,
-                                LabelPlace::BeforeStart);
+    page.addHorizontalDimension(m.x(left), m.x(right), row, bottom, QStringLiteral("d"),
+                                Dimension::D, LabelPlace::BeforeStart);
     return row + kFieldHeight / 2;
 }
 
-double addShortSidePlan(SketchPage& page, const ShortSidePlan& plan) {
+double addShortSidePlan(SketchPage& page) {
     const double left = 62;
     const double inner = 158;
     const double strip = 230;
@@ -93,29 +96,30 @@ double addShortSidePlan(SketchPage& page, const ShortSidePlan& plan) {
 
     page.addWind(QPointF(302, 66), QPointF(252, 66), kWind);
     page.addZone(ZoneKind::RoofEdge, u'F', QRectF(QPointF(strip, top), QPointF(right, firstCorner)),
-                 plan.zoneF);
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::RoofEdge, u'G',
-                 QRectF(QPointF(strip, firstCorner), QPointF(right, secondCorner)), plan.zoneG);
+                 QRectF(QPointF(strip, firstCorner), QPointF(right, secondCorner)),
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::RoofEdge, u'F',
                  QRectF(QPointF(strip, secondCorner), QPointF(right, bottom)));
     page.addZone(ZoneKind::RoofInner, u'H', QRectF(QPointF(inner, top), QPointF(strip, bottom)),
-                 plan.zoneH);
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::RoofInner, u'I', QRectF(QPointF(left, top), QPointF(inner, bottom)),
-                 plan.zoneI);
+                 ZoneField::Pressure);
     page.addOutline(QRectF(QPointF(left, top), QPointF(right, bottom)));
 
-    page.addVerticalDimension(top, bottom, 30, left, QStringLiteral("b"), plan.across);
+    page.addVerticalDimension(top, bottom, 30, left, QStringLiteral("b"), Dimension::B);
 
     double row = bottom + kFirstRowGap;
-    page.addHorizontalDimension(strip, right, row, bottom, QStringLiteral("e/10"), plan.tenth,
-                                LabelPlace::BeforeStart);
+    page.addHorizontalDimension(strip, right, row, bottom, QStringLiteral("e/10"),
+                                Dimension::TenthOfE, LabelPlace::BeforeStart);
     row += kRowStep;
-    page.addHorizontalDimension(inner, right, row, bottom, QStringLiteral("e/2"), plan.half,
-                                LabelPlace::BeforeStart);
+    page.addHorizontalDimension(inner, right, row, bottom, QStringLiteral("e/2"),
+                                Dimension::HalfOfE, LabelPlace::BeforeStart);
     row += kRowStep;
-    page.addHorizontalDimension(left, right, row, bottom, QStringLiteral("d"), plan.along,
+    page.addHorizontalDimension(left, right, row, bottom, QStringLiteral("d"), Dimension::D,
                                 LabelPlace::BeforeStart);
     return row + kFieldHeight / 2;
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

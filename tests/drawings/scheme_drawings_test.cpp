@@ -4,21 +4,35 @@
 #include "expected_pages.h"
 #include "page_image.h"
 
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/scheme_drawing.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-namespace zarvo::ui::test {
+namespace zarvo::drawings::test {
 namespace {
 
 constexpr double kScale = 2;
+
+// A spot's key as a test message names it: "pressure F", "distance 4", "cf·qp".
+std::string describe(const SpotKey& key) {
+    switch (key.what) {
+    case SpotKey::What::ZonePressure:
+        return std::string("pressure ") + key.zone;
+    case SpotKey::What::ForcePressure:
+        return "cf·qp";
+    case SpotKey::What::Distance:
+        return std::string("distance ") + std::string(dimensionLabel(key.dimension));
+    }
+    return "?";
+}
 
 const SchemeDrawing& drawingOf(const ExpectedPage& page) {
     const SchemeDrawing* drawing = schemeDrawing(page.name);
@@ -52,9 +66,9 @@ TEST(SchemePageNames, UnknownNamesHaveNoDrawing) {
 }
 
 TEST(SchemePageNames, WallZoneDHasNoFieldOnAnyPage) {
-    for (const std::string_view name : schemePageNames()) {
+    for (const std::string_view name : {"Fasade0", "Fasade90"}) {
         for (const FieldSpot& spot : schemeDrawing(name)->spots()) {
-            EXPECT_NE(std::string_view(spot.field), "zoneD_Edit") << name;
+            EXPECT_NE(spot.key, SpotKey::pressure('D')) << name;
         }
     }
 }
@@ -72,23 +86,53 @@ TEST_P(SchemePage, HasTheSizeOfItsNotebook) {
 TEST_P(SchemePage, CarriesExactlyTheFieldsOfThePage) {
     std::multiset<std::string> shown;
     for (const FieldSpot& spot : drawing().spots()) {
-        shown.insert(spot.field);
+        shown.insert(describe(spot.key));
     }
     std::multiset<std::string> wanted;
-    for (const ExpectedField& field : expected().fields) {
-        wanted.insert(std::string(field.name));
+    for (const SpotKey& key : expected().fields) {
+        wanted.insert(describe(key));
     }
     EXPECT_EQ(shown, wanted);
 }
 
-TEST_P(SchemePage, DistancesAndPressuresAreTold) {
-    for (const FieldSpot& spot : drawing().spots()) {
-        const auto field = std::find_if(
-            expected().fields.begin(), expected().fields.end(),
-            [&](const ExpectedField& f) { return f.name == std::string_view(spot.field); });
-        ASSERT_NE(field, expected().fields.end()) << spot.field;
-        const SpotKind kind = field->zone == 0 ? SpotKind::Distance : SpotKind::Pressure;
-        EXPECT_EQ(spot.kind, kind) << spot.field;
+// Given values, the page shows each in its box: a distance on sky blue, a
+// pressure on white, the text in black; a spot without a value stays bare.
+TEST_P(SchemePage, PaintsTheValuesItIsGivenInTheirBoxes) {
+    const std::vector<FieldSpot> spots = drawing().spots();
+    if (spots.empty()) {
+        // Values for spots the page does not have change nothing.
+        const PageValues stray{{SpotKey::pressure('A'), ShownValue{"1", ValueKind::Pressure}}};
+        EXPECT_EQ(renderPage(drawing(), kScale, stray), renderPage(drawing(), kScale));
+        return;
+    }
+    PageValues values;
+    for (std::size_t i = 1; i < spots.size(); ++i) {
+        values.insert_or_assign(spots[i].key, ShownValue{"-12.345", spots[i].kind()});
+    }
+    const QImage image = renderPage(drawing(), kScale, values);
+    const QImage bare = renderPage(drawing(), kScale);
+    const auto isColour = [](QColor colour) {
+        return [rgb = colour.rgb()](QRgb pixel) { return (pixel & 0xFFFFFF) == (rgb & 0xFFFFFF); };
+    };
+    for (std::size_t i = 1; i < spots.size(); ++i) {
+        const QRectF box = spots[i].box.adjusted(2, 2, -2, -2);
+        const bool distance = spots[i].kind() == ValueKind::Distance;
+        const int all = countPixels(image, box, kScale, [](QRgb) { return true; });
+        EXPECT_GT(countPixels(image, box, kScale,
+                              isColour(distance ? QColor(166, 202, 240) : QColor(Qt::white))),
+                  all / 2)
+            << describe(spots[i].key);
+        EXPECT_GT(countPixels(image, box, kScale, isInk), 20) << describe(spots[i].key);
+    }
+    // The first spot's key may be shown twice (two e/4): only a key without
+    // a value leaves its box as the bare sketch has it.
+    if (!values.contains(spots[0].key)) {
+        const QRectF box = spots[0].box;
+        for (int y = static_cast<int>(box.top() * kScale); y < box.bottom() * kScale; ++y) {
+            for (int x = static_cast<int>(box.left() * kScale); x < box.right() * kScale; ++x) {
+                ASSERT_EQ(image.pixel(x, y), bare.pixel(x, y)) << describe(spots[0].key);
+            }
+        }
     }
 }
 
@@ -104,12 +148,12 @@ TEST_P(SchemePage, SpotsLieInsideTheDrawingAndApart) {
     const QRectF page(QPointF(0, 0), drawing().size());
     const std::vector<FieldSpot> spots = drawing().spots();
     for (std::size_t i = 0; i < spots.size(); ++i) {
-        EXPECT_TRUE(page.contains(spots[i].box)) << spots[i].field;
-        EXPECT_GE(spots[i].box.width(), 48) << spots[i].field;
-        EXPECT_GE(spots[i].box.height(), 18) << spots[i].field;
+        EXPECT_TRUE(page.contains(spots[i].box)) << describe(spots[i].key);
+        EXPECT_GE(spots[i].box.width(), 48) << describe(spots[i].key);
+        EXPECT_GE(spots[i].box.height(), 18) << describe(spots[i].key);
         for (std::size_t j = i + 1; j < spots.size(); ++j) {
             EXPECT_FALSE(spots[i].box.intersects(spots[j].box))
-                << spots[i].field << " overlaps " << spots[j].field;
+                << describe(spots[i].key) << " overlaps " << describe(spots[j].key);
         }
     }
 }
@@ -117,16 +161,13 @@ TEST_P(SchemePage, SpotsLieInsideTheDrawingAndApart) {
 TEST_P(SchemePage, EachPressureSitsInItsZone) {
     const std::vector<ZoneArea> zones = drawing().zones();
     for (const FieldSpot& spot : drawing().spots()) {
-        const auto field = std::find_if(
-            expected().fields.begin(), expected().fields.end(),
-            [&](const ExpectedField& f) { return f.name == std::string_view(spot.field); });
-        if (field == expected().fields.end() || field->zone == 0 || field->zone == kWholeRoof) {
+        if (spot.key.what != SpotKey::What::ZonePressure) {
             continue;
         }
         const bool inItsZone = std::any_of(zones.begin(), zones.end(), [&](const ZoneArea& zone) {
-            return zone.letter == QChar(field->zone) && zone.area.contains(spot.box);
+            return zone.letter == QChar(spot.key.zone) && zone.area.contains(spot.box);
         });
-        EXPECT_TRUE(inItsZone) << spot.field << " is not inside a zone " << field->zone;
+        EXPECT_TRUE(inItsZone) << describe(spot.key) << " is not inside its zone";
     }
 }
 
@@ -140,7 +181,7 @@ TEST_P(SchemePage, SpotsLeaveTheZoneLettersReadable) {
         EXPECT_TRUE(zone.area.contains(zone.label)) << "letter " << zone.letter.toLatin1();
         for (const FieldSpot& spot : spots) {
             EXPECT_FALSE(spot.box.intersects(zone.label))
-                << spot.field << " covers letter " << zone.letter.toLatin1();
+                << describe(spot.key) << " covers letter " << zone.letter.toLatin1();
         }
         // The letter's strokes are still there once every field is laid over
         // the page.
@@ -162,9 +203,9 @@ TEST_P(SchemePage, EveryZoneIsFilled) {
 TEST_P(SchemePage, EachDistanceSitsOnItsDimensionLine) {
     const QImage image = renderPage(drawing(), kScale);
     for (const FieldSpot& spot : drawing().spots()) {
-        if (spot.kind == SpotKind::Distance) {
+        if (spot.kind() == ValueKind::Distance) {
             EXPECT_TRUE(crossedByLine(image, spot.box, kScale))
-                << spot.field << " is not on a dimension line";
+                << describe(spot.key) << " is not on a dimension line";
         }
     }
 }
@@ -189,4 +230,4 @@ void PrintTo(const ExpectedPage& page, std::ostream* os) {
     *os << page.name;
 }
 
-} // namespace zarvo::ui::test
+} // namespace zarvo::drawings::test

@@ -1,10 +1,10 @@
 // Layout and painting of a scheme page from its parts.
-#include "ui/drawings/sketch_page.h"
+#include "drawings/sketch_page.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 namespace {
 
 constexpr double kLetterSize = 24;
@@ -56,10 +56,10 @@ void SketchPage::setTitle(const QString& title, const QString& note) {
     titleNote_ = note;
 }
 
-void SketchPage::addZone(ZoneKind kind, QChar letter, const QRectF& area, const char* field,
+void SketchPage::addZone(ZoneKind kind, QChar letter, const QRectF& area, ZoneField field,
                          ZoneLayout layout) {
     const QPointF centre = area.center();
-    if (field == nullptr) {
+    if (field == ZoneField::None) {
         addZoneAt(kind, letter, area, centre);
         return;
     }
@@ -77,10 +77,10 @@ void SketchPage::addZone(ZoneKind kind, QChar letter, const QRectF& area, const 
 }
 
 void SketchPage::addZoneAt(ZoneKind kind, QChar letter, const QRectF& area, QPointF letterCentre,
-                           const char* field, QPointF fieldCentre) {
+                           ZoneField field, QPointF fieldCentre) {
     zones_.push_back({kind, letter, area, letterCentre, kLetterSize});
-    if (field != nullptr) {
-        addSpot(field, fieldCentre, SpotKind::Pressure);
+    if (field == ZoneField::Pressure) {
+        addSpot(SpotKey::pressure(static_cast<char>(letter.unicode())), fieldCentre);
     }
 }
 
@@ -93,25 +93,26 @@ void SketchPage::addOutline(const QRectF& rect) {
 }
 
 void SketchPage::addHorizontalDimension(double x1, double x2, double y, double fromY,
-                                        const QString& label, const char* field, LabelPlace place) {
+                                        const QString& label, std::optional<Dimension> shown,
+                                        LabelPlace place) {
     const double left = std::min(x1, x2);
     const double right = std::max(x1, x2);
     const double width = labelWidth(label);
-    const double along = place == LabelPlace::Along && field != nullptr ? width + 6 : 0;
-    const double content = field != nullptr ? kFieldWidth + along : width;
+    const double along = place == LabelPlace::Along && shown.has_value() ? width + 6 : 0;
+    const double content = shown.has_value() ? kFieldWidth + along : width;
     const bool outside = right - left < content + kArrowRoom;
-    Dimension dimension{QLineF(left, y, right, y),
-                        extensionLines(QPointF(left, y), QPointF(right, y), true, fromY),
-                        label,
-                        QPointF(),
-                        outside,
-                        QRectF()};
+    DimensionLine dimension{QLineF(left, y, right, y),
+                            extensionLines(QPointF(left, y), QPointF(right, y), true, fromY),
+                            label,
+                            QPointF(),
+                            outside,
+                            QRectF()};
     const double middle = (left + right) / 2;
     const double beyond = kExtensionOvershoot + 3 + (outside ? kOutsideTail : 0);
     double fieldX = middle;
     switch (place) {
     case LabelPlace::Along:
-        if (field == nullptr) {
+        if (!shown) {
             dimension.labelCentre = QPointF(middle, y);
         } else {
             const double group = along + kFieldWidth;
@@ -132,30 +133,31 @@ void SketchPage::addHorizontalDimension(double x1, double x2, double y, double f
         break;
     }
     dimensions_.push_back(dimension);
-    if (field != nullptr) {
-        addSpot(field, QPointF(fieldX, y), SpotKind::Distance);
+    if (shown.has_value()) {
+        addSpot(SpotKey::distance(*shown), QPointF(fieldX, y));
     }
 }
 
 void SketchPage::addVerticalDimension(double y1, double y2, double x, double fromX,
-                                      const QString& label, const char* field, LabelPlace place) {
+                                      const QString& label, std::optional<Dimension> shown,
+                                      LabelPlace place) {
     const double top = std::min(y1, y2);
     const double bottom = std::max(y1, y2);
-    const double along = place == LabelPlace::Along && field != nullptr ? kLabelHeight + 3 : 0;
-    const double content = field != nullptr ? kFieldHeight + along : kLabelHeight;
+    const double along = place == LabelPlace::Along && shown.has_value() ? kLabelHeight + 3 : 0;
+    const double content = shown.has_value() ? kFieldHeight + along : kLabelHeight;
     const bool outside = bottom - top < content + kArrowRoom;
-    Dimension dimension{QLineF(x, top, x, bottom),
-                        extensionLines(QPointF(x, top), QPointF(x, bottom), false, fromX),
-                        label,
-                        QPointF(),
-                        outside,
-                        QRectF()};
+    DimensionLine dimension{QLineF(x, top, x, bottom),
+                            extensionLines(QPointF(x, top), QPointF(x, bottom), false, fromX),
+                            label,
+                            QPointF(),
+                            outside,
+                            QRectF()};
     const double middle = (top + bottom) / 2;
     const double beyond = kExtensionOvershoot + (outside ? kOutsideTail : 0);
     double fieldY = middle;
     switch (place) {
     case LabelPlace::Along:
-        if (field == nullptr) {
+        if (!shown) {
             dimension.labelCentre = QPointF(x, middle);
         } else {
             const double group = along + kFieldHeight;
@@ -176,8 +178,8 @@ void SketchPage::addVerticalDimension(double y1, double y2, double x, double fro
         break;
     }
     dimensions_.push_back(dimension);
-    if (field != nullptr) {
-        addSpot(field, QPointF(x, fieldY), SpotKind::Distance);
+    if (shown.has_value()) {
+        addSpot(SpotKey::distance(*shown), QPointF(x, fieldY));
     }
 }
 
@@ -193,12 +195,12 @@ void SketchPage::addDetail(std::function<void(QPainter&)> draw) {
     details_.push_back(std::move(draw));
 }
 
-void SketchPage::addField(const char* field, QPointF centre, SpotKind kind) {
-    addSpot(field, centre, kind);
+void SketchPage::addField(SpotKey key, QPointF centre) {
+    addSpot(key, centre);
 }
 
-void SketchPage::addSpot(const char* field, QPointF centre, SpotKind kind) {
-    spots_.push_back({field, fieldBoxAround(centre), kind});
+void SketchPage::addSpot(SpotKey key, QPointF centre) {
+    spots_.push_back({key, fieldBoxAround(centre)});
 }
 
 void SketchPage::paint(QPainter& painter) const {
@@ -220,7 +222,7 @@ void SketchPage::paint(QPainter& painter) const {
     for (const Zone& zone : zones_) {
         painter.drawRect(zone.area);
     }
-    for (const Dimension& dimension : dimensions_) {
+    for (const DimensionLine& dimension : dimensions_) {
         painter.setPen(QPen(lineColor(), 1));
         for (const QLineF& extension : dimension.extensions) {
             painter.drawLine(extension);
@@ -250,7 +252,7 @@ void SketchPage::paint(QPainter& painter) const {
 
 void SketchPage::paintTexts(QPainter& painter) const {
     const QFont labelFont = sketchFont(kLabelSize);
-    for (const Dimension& dimension : dimensions_) {
+    for (const DimensionLine& dimension : dimensions_) {
         if (!dimension.gap.isEmpty()) {
             painter.fillRect(dimension.gap, Qt::white);
         }
@@ -277,4 +279,4 @@ void SketchPage::paintTexts(QPainter& painter) const {
     }
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

@@ -2,13 +2,13 @@
 // (windward and leeward) and B (the two other edges), the rest A and, for the
 // duopitch canopy, the ridge strip D; the line where the overall force cf * qp
 // acts, with its field; below them the two blockage cases.
-#include "ui/drawings/scheme_pages.h"
-#include "ui/drawings/sections.h"
+#include "drawings/scheme_pages.h"
+#include "drawings/sections.h"
 
 #include <initializer_list>
 #include <vector>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 namespace {
 
 const QString kWind = QStringLiteral("вятър");
@@ -43,7 +43,7 @@ void addBlockageCases(SketchPage& page, double top, bool duopitch) {
 double addForce(SketchPage& page, std::initializer_list<double> lines, double noteY,
                 std::initializer_list<QString> note) {
     page.addNote(QPointF(270, 26), QStringLiteral("cf·qp"), 11);
-    page.addField("CfPressure_Edit", QPointF(270, 46));
+    page.addField(SpotKey::forcePressure(), QPointF(270, 46));
     const std::vector<double> ys(lines);
     page.addDetail([ys](QPainter& painter) {
         painter.setPen(QPen(windColor(), 1.6, Qt::DashDotLine));
@@ -65,12 +65,12 @@ double addForce(SketchPage& page, std::initializer_list<double> lines, double no
 
 // The dimensions across the wind (b/10 and b) under the plan; returns the
 // lowest coordinate used.
-double addWidthDimensions(SketchPage& page, double bottom, const char* tenth, const char* width) {
+double addWidthDimensions(SketchPage& page, double bottom) {
     const double first = bottom + 24;
-    page.addHorizontalDimension(kLeft, kLeftStrip, first, bottom, QStringLiteral("b/10"), tenth,
-                                LabelPlace::BeforeStart);
+    page.addHorizontalDimension(kLeft, kLeftStrip, first, bottom, QStringLiteral("b/10"),
+                                Dimension::EdgeStripB, LabelPlace::BeforeStart);
     const double second = first + 26;
-    page.addHorizontalDimension(kLeft, kRight, second, bottom, QStringLiteral("b"), width,
+    page.addHorizontalDimension(kLeft, kRight, second, bottom, QStringLiteral("b"), Dimension::B,
                                 LabelPlace::BeforeStart);
     return second + kFieldHeight / 2;
 }
@@ -87,20 +87,20 @@ std::unique_ptr<SketchPage> makeMonopitchCanopyPage() {
 
     page->addWind(QPointF(154, 36), QPointF(154, 80), kWind);
     page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, top, kRight, windwardStrip),
-                  "NavesZoneC_Edit", ZoneLayout::SideBySide);
+                  ZoneField::Pressure, ZoneLayout::SideBySide);
     page->addZone(ZoneKind::CanopyEdge, u'B', box(kLeft, windwardStrip, kLeftStrip, leewardStrip),
-                  "NavesZoneB_Edit");
+                  ZoneField::Pressure);
     page->addZone(ZoneKind::CanopyInner, u'A',
-                  box(kLeftStrip, windwardStrip, kRightStrip, leewardStrip), "NavesZoneA_Edit");
+                  box(kLeftStrip, windwardStrip, kRightStrip, leewardStrip), ZoneField::Pressure);
     page->addZone(ZoneKind::CanopyEdge, u'B',
                   box(kRightStrip, windwardStrip, kRight, leewardStrip));
     page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, leewardStrip, kRight, bottom));
     page->addOutline(box(kLeft, top, kRight, bottom));
 
-    page->addVerticalDimension(top, bottom, 30, kLeft, QStringLiteral("d"), "Naves_d_Edit");
+    page->addVerticalDimension(top, bottom, 30, kLeft, QStringLiteral("d"), Dimension::D);
     page->addVerticalDimension(top, windwardStrip, 278, kRight, QStringLiteral("d/10"),
-                               "Naves_d10_Edit");
-    const double used = addWidthDimensions(*page, bottom, "Naves_b10_Edit", "Naves_b_Edit");
+                               Dimension::EdgeStripD);
+    const double used = addWidthDimensions(*page, bottom);
     const double noted = addForce(*page, {top + (bottom - top) / 4}, used + 10,
                                   {QStringLiteral("cf·qp действа на d/4 от наветрения ръб")});
     addBlockageCases(*page, noted + 3, false);
@@ -120,13 +120,13 @@ std::unique_ptr<SketchPage> makeDuopitchCanopyPage() {
 
     page->addWind(QPointF(154, 34), QPointF(154, 78), kWind);
     page->addZone(ZoneKind::CanopyEdge, u'C', box(kLeft, top, kRight, windwardStrip),
-                  "DNavesZoneC_Edit", ZoneLayout::SideBySide);
+                  ZoneField::Pressure, ZoneLayout::SideBySide);
     page->addZone(ZoneKind::CanopyEdge, u'B', box(kLeft, windwardStrip, kLeftStrip, leewardStrip),
-                  "DNavesZoneB_Edit");
+                  ZoneField::Pressure);
     page->addZone(ZoneKind::CanopyInner, u'A',
-                  box(kLeftStrip, windwardStrip, kRightStrip, ridgeStrip), "DNavesZoneA_Edit");
+                  box(kLeftStrip, windwardStrip, kRightStrip, ridgeStrip), ZoneField::Pressure);
     page->addZone(ZoneKind::CanopyInner, u'D',
-                  box(kLeftStrip, ridgeStrip, kRightStrip, ridgeStripEnd), "DNavesZoneD_Edit");
+                  box(kLeftStrip, ridgeStrip, kRightStrip, ridgeStripEnd), ZoneField::Pressure);
     page->addZone(ZoneKind::CanopyInner, u'A',
                   box(kLeftStrip, ridgeStripEnd, kRightStrip, leewardStrip));
     page->addZone(ZoneKind::CanopyEdge, u'B',
@@ -144,12 +144,12 @@ std::unique_ptr<SketchPage> makeDuopitchCanopyPage() {
         }
     });
 
-    page->addVerticalDimension(top, bottom, 30, kLeft, QStringLiteral("d"), "DNaves_d_Edit");
+    page->addVerticalDimension(top, bottom, 30, kLeft, QStringLiteral("d"), Dimension::D);
     page->addVerticalDimension(top, windwardStrip, 278, kRight, QStringLiteral("d/10"),
-                               "DNaves_d10_Edit");
+                               Dimension::EdgeStripD);
     page->addVerticalDimension(ridgeStrip, ridgeStripEnd, 278, kRight, QStringLiteral("d/5"),
-                               "DNaves_d05_Edit");
-    const double used = addWidthDimensions(*page, bottom, "DNaves_b10_Edit", "DNaves_b_Edit");
+                               Dimension::RidgeStrip);
+    const double used = addWidthDimensions(*page, bottom);
     const double noted = addForce(*page, {(top + ridge) / 2, (ridge + bottom) / 2}, used + 8,
                                   {QStringLiteral("cf·qp действа в средата на всеки скат;"),
                                    QStringLiteral("също само единият скат натоварен")});
@@ -157,4 +157,4 @@ std::unique_ptr<SketchPage> makeDuopitchCanopyPage() {
     return page;
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

@@ -1,10 +1,10 @@
 // The duopitch roof pages "3-W0" (wind across the ridge) and "4-W90" (wind
 // along the ridge): the plan with zones F, G, H, I (and J), the ridge, the
 // pitch note and a section or elevation of the roof.
-#include "ui/drawings/scheme_pages.h"
-#include "ui/drawings/sections.h"
+#include "drawings/scheme_pages.h"
+#include "drawings/sections.h"
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 namespace {
 
 const QString kPitchNote = QStringLiteral("α > 5°");
@@ -39,26 +39,31 @@ std::unique_ptr<SketchPage> makeDuopitchRoof0Page() {
     const double bottom = 362;
 
     page->addWind(QPointF(8, 66), QPointF(58, 66), kWind);
-    page->addZone(ZoneKind::RoofEdge, u'F', box(left, top, strip, firstCorner), "F0_Edit");
-    page->addZone(ZoneKind::RoofEdge, u'G', box(left, firstCorner, strip, secondCorner), "G0_Edit");
+    page->addZone(ZoneKind::RoofEdge, u'F', box(left, top, strip, firstCorner),
+                  ZoneField::Pressure);
+    page->addZone(ZoneKind::RoofEdge, u'G', box(left, firstCorner, strip, secondCorner),
+                  ZoneField::Pressure);
     page->addZone(ZoneKind::RoofEdge, u'F', box(left, secondCorner, strip, bottom));
-    page->addZone(ZoneKind::RoofInner, u'H', box(strip, top, ridge, bottom), "H0_Edit");
-    page->addZone(ZoneKind::RoofInner, u'J', box(ridge, top, behindRidge, bottom), "J0_Edit");
-    page->addZone(ZoneKind::RoofInner, u'I', box(behindRidge, top, right, bottom), "I0_Edit");
+    page->addZone(ZoneKind::RoofInner, u'H', box(strip, top, ridge, bottom), ZoneField::Pressure);
+    page->addZone(ZoneKind::RoofInner, u'J', box(ridge, top, behindRidge, bottom),
+                  ZoneField::Pressure);
+    page->addZone(ZoneKind::RoofInner, u'I', box(behindRidge, top, right, bottom),
+                  ZoneField::Pressure);
     page->addOutline(box(left, top, right, bottom));
     addRidgeLine(*page, QPointF(ridge, top - 6), QPointF(ridge, bottom + 6));
     page->addNote(QPointF(ridge, top - 13), QStringLiteral("било"), 10, true);
 
-    page->addVerticalDimension(top, firstCorner, 30, left, QStringLiteral("e/4"), "W0d025e_Edit");
+    page->addVerticalDimension(top, firstCorner, 30, left, QStringLiteral("e/4"),
+                               Dimension::QuarterOfE);
     page->addVerticalDimension(firstCorner, secondCorner, 30, left, QStringLiteral("b − e/2"),
-                               "W0db050e_Edit");
-    page->addVerticalDimension(secondCorner, bottom, 30, left, QStringLiteral("e/4"), nullptr);
+                               Dimension::MiddleZoneWidth);
+    page->addVerticalDimension(secondCorner, bottom, 30, left, QStringLiteral("e/4"), std::nullopt);
 
     const double row = bottom + 24;
-    page->addHorizontalDimension(left, strip, row, bottom, QStringLiteral("e/10"), "W0d010e_Edit",
-                                 LabelPlace::BeforeStart);
+    page->addHorizontalDimension(left, strip, row, bottom, QStringLiteral("e/10"),
+                                 Dimension::TenthOfE, LabelPlace::BeforeStart);
     page->addHorizontalDimension(ridge, behindRidge, row, bottom + 6, QStringLiteral("e/10"),
-                                 nullptr);
+                                 std::nullopt);
 
     const QRectF frame = frameBetween(row + 18, kPageBottom, kRoofPageSize.width(), 120);
     page->addDetail(
@@ -82,26 +87,26 @@ std::unique_ptr<SketchPage> makeDuopitchRoof90Page() {
     const double bottom = 298;
 
     page->addWind(QPointF(302, 66), QPointF(252, 66), kWind);
-    page->addZone(ZoneKind::RoofEdge, u'F', box(strip, top, right, corner), "F90_Edit",
+    page->addZone(ZoneKind::RoofEdge, u'F', box(strip, top, right, corner), ZoneField::Pressure,
                   ZoneLayout::SideBySide);
-    page->addZone(ZoneKind::RoofEdge, u'G', box(strip, corner, right, ridge), "G90_Edit",
+    page->addZone(ZoneKind::RoofEdge, u'G', box(strip, corner, right, ridge), ZoneField::Pressure,
                   ZoneLayout::SideBySide);
     page->addZone(ZoneKind::RoofEdge, u'G', box(strip, ridge, right, lowerCorner));
     page->addZone(ZoneKind::RoofEdge, u'F', box(strip, lowerCorner, right, bottom));
-    page->addZone(ZoneKind::RoofInner, u'H', box(inner, top, strip, ridge), "H90_Edit");
+    page->addZone(ZoneKind::RoofInner, u'H', box(inner, top, strip, ridge), ZoneField::Pressure);
     page->addZone(ZoneKind::RoofInner, u'H', box(inner, ridge, strip, bottom));
-    page->addZone(ZoneKind::RoofInner, u'I', box(left, top, inner, ridge), "I90_Edit");
+    page->addZone(ZoneKind::RoofInner, u'I', box(left, top, inner, ridge), ZoneField::Pressure);
     page->addZone(ZoneKind::RoofInner, u'I', box(left, ridge, inner, bottom));
     page->addOutline(box(left, top, right, bottom));
     addRidgeLine(*page, QPointF(left - 4, ridge), QPointF(right + 4, ridge));
     page->addNote(QPointF(left + 22, ridge - 8), QStringLiteral("било"), 10, true);
 
     double row = bottom + 24;
-    page->addHorizontalDimension(strip, right, row, bottom, QStringLiteral("e/10"), "W90d010e_Edit",
-                                 LabelPlace::BeforeStart);
+    page->addHorizontalDimension(strip, right, row, bottom, QStringLiteral("e/10"),
+                                 Dimension::TenthOfE, LabelPlace::BeforeStart);
     row += 26;
-    page->addHorizontalDimension(inner, right, row, bottom, QStringLiteral("e/2"), "W90d050e_Edit",
-                                 LabelPlace::BeforeStart);
+    page->addHorizontalDimension(inner, right, row, bottom, QStringLiteral("e/2"),
+                                 Dimension::HalfOfE, LabelPlace::BeforeStart);
 
     const QRectF frame = frameBetween(row + 14, kPageBottom, kRoofPageSize.width(), 130);
     page->addDetail([frame](QPainter& painter) {
@@ -110,4 +115,4 @@ std::unique_ptr<SketchPage> makeDuopitchRoof90Page() {
     return page;
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

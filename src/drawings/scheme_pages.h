@@ -2,13 +2,13 @@
 // of the two notebooks.
 #pragma once
 
-#include "ui/drawings/sketch_page.h"
+#include "drawings/sketch_page.h"
 
 #include <QSizeF>
 
 #include <memory>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 
 // The scheme notebook `roofPages` (roof pages) and the facade notebook
 // `facadePages` (wall pages) of the main window.
@@ -30,4 +30,4 @@ std::unique_ptr<SketchPage> makeFacade0Page();          // "Fasade0"
 std::unique_ptr<SketchPage> makeFacade90Page();         // "Fasade90"
 std::unique_ptr<SketchPage> makeCanopyFacadePage();     // "NAVES"
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

@@ -1,13 +1,18 @@
 // The registry of the scheme pages: every page is built once, on first use.
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/scheme_drawing.h"
 
-#include "ui/drawings/scheme_pages.h"
+#include "drawings/drawing_kit.h"
+#include "drawings/scheme_pages.h"
 
+#include <QFontMetricsF>
+#include <QPen>
+
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
 
-namespace zarvo::ui {
+namespace zarvo::drawings {
 namespace {
 
 using Builder = std::unique_ptr<sketch::SketchPage> (*)();
@@ -54,7 +59,37 @@ const std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()>& builtPages
     return pages;
 }
 
+// The window's colour of fields that hold distances in metres.
+const QColor kDistanceColour(166, 202, 240);
+
+// A value in its box, as the window's field shows it.
+void paintValue(QPainter& painter, const QRectF& box, const ShownValue& value) {
+    painter.setPen(QPen(QColor(110, 110, 110), 0.8));
+    painter.setBrush(value.kind == ValueKind::Distance ? kDistanceColour : QColor(Qt::white));
+    painter.drawRect(box);
+    painter.setPen(Qt::black);
+    // A long text gets a smaller font so that it stays in its box.
+    const QString text = QString::fromStdString(value.text);
+    QFont font = sketch::sketchFont(11);
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > box.width() - 2) {
+        font.setPixelSize(std::max(6, static_cast<int>(11 * (box.width() - 2) / advance)));
+    }
+    painter.setFont(font);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
 } // namespace
+
+void SchemeDrawing::paintWithValues(QPainter& painter, const PageValues& values) const {
+    paint(painter);
+    for (const FieldSpot& spot : spots()) {
+        const auto value = values.find(spot.key);
+        if (value != values.end()) {
+            paintValue(painter, spot.box, value->second);
+        }
+    }
+}
 
 const SchemeDrawing* schemeDrawing(std::string_view pageName) {
     for (std::size_t i = 0; i < kPages.size(); ++i) {
@@ -77,4 +112,4 @@ const std::vector<std::string_view>& schemePageNames() {
     return names;
 }
 
-} // namespace zarvo::ui
+} // namespace zarvo::drawings

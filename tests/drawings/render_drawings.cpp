@@ -5,7 +5,7 @@
 //   zarvo_render_drawings OUTDIR [ASSETSDIR]
 #include "page_image.h"
 
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/scheme_drawing.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -21,9 +21,9 @@
 
 namespace {
 
-using zarvo::ui::FieldSpot;
-using zarvo::ui::SchemeDrawing;
-using zarvo::ui::SpotKind;
+using zarvo::drawings::FieldSpot;
+using zarvo::drawings::SchemeDrawing;
+using zarvo::drawings::ValueKind;
 
 // Fields as the window shows them: a frame, a pressure on white, a distance
 // on sky blue, in the window's small font.
@@ -35,7 +35,7 @@ void drawSampleFields(QImage& image, const SchemeDrawing& drawing, double scale)
     font.setPixelSize(11);
     painter.setFont(font);
     for (const FieldSpot& spot : drawing.spots()) {
-        const bool distance = spot.kind == SpotKind::Distance;
+        const bool distance = spot.kind() == ValueKind::Distance;
         painter.setPen(QPen(QColor(0x7A, 0x7A, 0x7A), 1));
         painter.setBrush(distance ? QColor(166, 202, 240) : QColor(Qt::white));
         painter.drawRect(spot.box.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -46,10 +46,10 @@ void drawSampleFields(QImage& image, const SchemeDrawing& drawing, double scale)
 }
 
 bool writePages(const QDir& out) {
-    for (const std::string_view name : zarvo::ui::schemePageNames()) {
-        const SchemeDrawing* drawing = zarvo::ui::schemeDrawing(name);
+    for (const std::string_view name : zarvo::drawings::schemePageNames()) {
+        const SchemeDrawing* drawing = zarvo::drawings::schemeDrawing(name);
         for (const int scale : {1, 2}) {
-            QImage image = zarvo::ui::test::renderPage(*drawing, scale);
+            QImage image = zarvo::drawings::test::renderPage(*drawing, scale);
             drawSampleFields(image, *drawing, scale);
             const QString file = out.filePath(
                 QStringLiteral("page-%1@%2x.png")

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 
 enum class WindFrom { Left, Right };
 
@@ -34,4 +34,4 @@ void drawObliqueBuilding(QPainter& painter, const QRectF& frame, RoofForm form, 
 // (φ = 1).
 void drawCanopyBlockage(QPainter& painter, const QRectF& frame, bool duopitch, bool blocked);
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

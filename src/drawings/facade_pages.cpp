@@ -2,11 +2,11 @@
 // (D windward, E leeward, A, B, C along the side walls from the windward
 // corner) and the side wall in elevation with the extents of A, B and C; and
 // the empty facade page "NAVES" of the canopies.
-#include "ui/drawings/scheme_pages.h"
+#include "drawings/scheme_pages.h"
 
 #include <algorithm>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 namespace {
 
 const QString kWind = QStringLiteral("вятър");
@@ -30,29 +30,19 @@ void addSideBand(SketchPage& page, const SideWall& wall, double top, double bott
     page.addBandZone(ZoneKind::Wall, u'C', box(wall.bc, top, wall.leeward, bottom).normalized());
 }
 
-struct ElevationFields {
-    const char* zoneA;
-    const char* zoneB;
-    const char* zoneC;
-    const char* extentA;
-    const char* extentB;
-    const char* extentC;
-};
-
 // The side wall in elevation, standing on the ground at `ground`, with the
 // chain of the zone extents under it.
-void addSideElevation(SketchPage& page, const SideWall& wall, double top, double ground,
-                      const ElevationFields& fields) {
+void addSideElevation(SketchPage& page, const SideWall& wall, double top, double ground) {
     const double left = std::min(wall.windward, wall.leeward);
     const double right = std::max(wall.windward, wall.leeward);
     page.addNote(QPointF((left + right) / 2, top - 16), QStringLiteral("странична фасада"), 11,
                  true);
     page.addZone(ZoneKind::Wall, u'A', box(wall.windward, top, wall.ab, ground).normalized(),
-                 fields.zoneA);
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::Wall, u'B', box(wall.ab, top, wall.bc, ground).normalized(),
-                 fields.zoneB);
+                 ZoneField::Pressure);
     page.addZone(ZoneKind::Wall, u'C', box(wall.bc, top, wall.leeward, ground).normalized(),
-                 fields.zoneC);
+                 ZoneField::Pressure);
     page.addOutline(box(left, top, right, ground));
     page.addDetail([left, right, ground](QPainter& painter) {
         drawGround(painter, left - 14, right + 14, ground);
@@ -60,10 +50,11 @@ void addSideElevation(SketchPage& page, const SideWall& wall, double top, double
 
     const double row = ground + 28;
     const double from = ground + 6; // below the hatching of the ground
-    page.addHorizontalDimension(wall.windward, wall.ab, row, from, {}, fields.extentA,
+    page.addHorizontalDimension(wall.windward, wall.ab, row, from, {}, Dimension::WallZoneA,
                                 LabelPlace::None);
-    page.addHorizontalDimension(wall.ab, wall.bc, row, from, {}, fields.extentB, LabelPlace::None);
-    page.addHorizontalDimension(wall.bc, wall.leeward, row, from, {}, fields.extentC,
+    page.addHorizontalDimension(wall.ab, wall.bc, row, from, {}, Dimension::WallZoneB,
+                                LabelPlace::None);
+    page.addHorizontalDimension(wall.bc, wall.leeward, row, from, {}, Dimension::WallZoneC,
                                 LabelPlace::None);
     page.addNote(QPointF((left + right) / 2, row + 30),
                  QStringLiteral("при e ≤ d:   A = e/5,   B = 4e/5,   C = d − e"), 10, true);
@@ -82,25 +73,23 @@ std::unique_ptr<SketchPage> makeFacade0Page() {
 
     page->addWind(QPointF(8, 174), QPointF(50, 174), kWind);
     page->addZone(ZoneKind::Wall, u'D', box(60, top, plan.windward, bottom));
-    page->addZone(ZoneKind::Wall, u'E', box(plan.leeward, top, 316, bottom), "zoneE_Edit");
+    page->addZone(ZoneKind::Wall, u'E', box(plan.leeward, top, 316, bottom), ZoneField::Pressure);
     addSideBand(*page, plan, top - band, top);
     addSideBand(*page, plan, bottom, bottom + band);
     page->addOutline(box(plan.windward, top, plan.leeward, bottom));
     page->addNote(QPointF((plan.windward + plan.leeward) / 2, (top + bottom) / 2),
                   QStringLiteral("план"), 11, true);
-    page->addVerticalDimension(top, bottom, 346, 316, QStringLiteral("b"), "L0_Edit");
+    page->addVerticalDimension(top, bottom, 346, 316, QStringLiteral("b"), Dimension::B);
     page->addHorizontalDimension(plan.windward, plan.leeward, bottom + band + 24, bottom + band,
-                                 QStringLiteral("d"), "L90_Edit");
+                                 QStringLiteral("d"), Dimension::D);
 
     const SideWall elevation{60, 126, 236, 340};
     const double wallTop = 372;
     const double ground = 466;
     page->addWind(QPointF(8, 404), QPointF(48, 404), kWind);
     page->addVerticalDimension(wallTop, ground, 358, elevation.leeward, QStringLiteral("h"),
-                               nullptr);
-    addSideElevation(
-        *page, elevation, wallTop, ground,
-        {"zoneA_Edit", "zoneB_Edit", "zoneC_Edit", "e020_Edit", "e080_Edit", "de1_Edit"});
+                               std::nullopt);
+    addSideElevation(*page, elevation, wallTop, ground);
     return page;
 }
 
@@ -116,24 +105,22 @@ std::unique_ptr<SketchPage> makeFacade90Page() {
 
     page->addWind(QPointF(369, 168), QPointF(327, 168), kWind);
     page->addZone(ZoneKind::Wall, u'D', box(plan.windward, top, 317, bottom));
-    page->addZone(ZoneKind::Wall, u'E', box(16, top, plan.leeward, bottom), "zoneE90_Edit");
+    page->addZone(ZoneKind::Wall, u'E', box(16, top, plan.leeward, bottom), ZoneField::Pressure);
     addSideBand(*page, plan, top - band, top);
     addSideBand(*page, plan, bottom, bottom + band);
     page->addOutline(box(plan.leeward, top, plan.windward, bottom));
     page->addNote(QPointF((plan.windward + plan.leeward) / 2, (top + bottom) / 2),
                   QStringLiteral("план"), 11, true);
     page->addHorizontalDimension(plan.leeward, plan.windward, bottom + band + 24, bottom + band,
-                                 QStringLiteral("d"), "L0902_Edit");
+                                 QStringLiteral("d"), Dimension::D);
 
     const SideWall elevation{317, 251, 141, 37};
     const double wallTop = 372;
     const double ground = 466;
     page->addWind(QPointF(369, 404), QPointF(329, 404), kWind);
     page->addVerticalDimension(wallTop, ground, 20, elevation.leeward, QStringLiteral("h"),
-                               nullptr);
-    addSideElevation(
-        *page, elevation, wallTop, ground,
-        {"zoneA90_Edit", "zoneB90_Edit", "zoneC90_Edit", "e0201_Edit", "e0801_Edit", "de_Edit"});
+                               std::nullopt);
+    addSideElevation(*page, elevation, wallTop, ground);
     return page;
 }
 
@@ -144,4 +131,4 @@ std::unique_ptr<SketchPage> makeCanopyFacadePage() {
     return page;
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

@@ -1,7 +1,7 @@
 // The sections and elevations drawn under the roof plans.
-#include "ui/drawings/sections.h"
+#include "drawings/sections.h"
 
-#include "ui/drawings/drawing_kit.h"
+#include "drawings/drawing_kit.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 namespace {
 
 constexpr double kArrowLength = 40;
@@ -284,4 +284,4 @@ void drawCanopyBlockage(QPainter& painter, const QRectF& frame, bool duopitch, b
                     sketchFont(11, false, true), noteColor());
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

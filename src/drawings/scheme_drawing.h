@@ -1,6 +1,6 @@
 // The sketches behind the result fields of the scheme pages: each page is a
 // drawing in its own coordinates, with a spot for every field that sits on a
-// zone or a dimension.
+// zone or a dimension, each spot saying what it shows.
 #pragma once
 
 #include <QChar>
@@ -9,21 +9,20 @@
 #include <QSizeF>
 #include <QString>
 
+#include "drawings/shown_values.h"
+
 #include <string_view>
 #include <vector>
 
-namespace zarvo::ui {
+namespace zarvo::drawings {
 
-// What a field shows: a zone pressure in kN/m² (shown uncoloured) or a
-// distance in metres (shown sky blue), as the window's colour legend says.
-enum class SpotKind { Pressure, Distance };
-
-// Where a field of the main window's model sits on the drawing: its
-// component name and its box in drawing coordinates.
+// Where a field sits on the drawing: what it shows and its box in drawing
+// coordinates.
 struct FieldSpot {
-    const char* field;
+    SpotKey key;
     QRectF box;
-    SpotKind kind = SpotKind::Pressure;
+
+    ValueKind kind() const { return key.kind(); }
 };
 
 // One zone of the sketch: its letter, the area it covers and the box of its
@@ -47,6 +46,11 @@ public:
     virtual std::vector<FieldSpot> spots() const = 0;
     // The zones drawn on this page; empty for a page without zones.
     virtual std::vector<ZoneArea> zones() const = 0;
+
+    // Paints the sketch with the values over their zones and dimensions, in
+    // boxes as the window's fields show them; a spot without a value stays
+    // bare.
+    void paintWithValues(QPainter& painter, const PageValues& values) const;
 };
 
 // The drawing of a notebook page by its name ("1-W0" ... "9-NavesD",
@@ -58,4 +62,4 @@ const SchemeDrawing* schemeDrawing(std::string_view pageName);
 // pages of `roofPages`, then the facade pages of `facadePages`.
 const std::vector<std::string_view>& schemePageNames();
 
-} // namespace zarvo::ui
+} // namespace zarvo::drawings

@@ -1,5 +1,5 @@
 // Palette, fonts and the small drawing primitives of the scheme sketches.
-#include "ui/drawings/drawing_kit.h"
+#include "drawings/drawing_kit.h"
 
 #include <QFontMetricsF>
 #include <QLineF>
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 
 QColor zoneFill(ZoneKind kind) {
     switch (kind) {
@@ -186,4 +186,4 @@ void drawAngle(QPainter& painter, QPointF vertex, double along, double span, dou
     painter.restore();
 }
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

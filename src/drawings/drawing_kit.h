@@ -10,7 +10,7 @@
 #include <QRectF>
 #include <QString>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 
 // The size of a field laid over a sketch (a number of up to six characters).
 inline constexpr double kFieldWidth = 52;
@@ -64,4 +64,4 @@ void drawGround(QPainter& painter, double x1, double x2, double y);
 void drawAngle(QPainter& painter, QPointF vertex, double along, double span, double radius,
                const QString& label);
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch

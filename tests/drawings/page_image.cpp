@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zarvo::ui::test {
+namespace zarvo::drawings::test {
 namespace {
 
 QRect devicePixels(const QImage& image, const QRectF& rect, double scale) {
@@ -20,13 +20,17 @@ QRect devicePixels(const QImage& image, const QRectF& rect, double scale) {
 } // namespace
 
 QImage renderPage(const SchemeDrawing& drawing, double scale) {
+    return renderPage(drawing, scale, {});
+}
+
+QImage renderPage(const SchemeDrawing& drawing, double scale, const PageValues& values) {
     const QSize size(static_cast<int>(std::ceil(drawing.size().width() * scale)),
                      static_cast<int>(std::ceil(drawing.size().height() * scale)));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(scale, scale);
-    drawing.paint(painter);
+    drawing.paintWithValues(painter, values);
     return image;
 }
 
@@ -87,4 +91,4 @@ bool crossedByLine(const QImage& image, const QRectF& box, double scale) {
     return false;
 }
 
-} // namespace zarvo::ui::test
+} // namespace zarvo::drawings::test

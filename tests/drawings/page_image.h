@@ -2,17 +2,19 @@
 // make on it; shared with the tool that writes the pages out as pictures.
 #pragma once
 
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/scheme_drawing.h"
 
 #include <QImage>
 #include <QRectF>
 
 #include <functional>
 
-namespace zarvo::ui::test {
+namespace zarvo::drawings::test {
 
 // The page painted at `scale` device pixels per drawing unit.
 QImage renderPage(const SchemeDrawing& drawing, double scale);
+// The same with values over the page's spots.
+QImage renderPage(const SchemeDrawing& drawing, double scale, const PageValues& values);
 
 // Lays a plain field (white, grey frame) over a spot, as the window does.
 void coverWithField(QImage& image, const QRectF& box, double scale);
@@ -28,4 +30,4 @@ int countPixels(const QImage& image, const QRectF& rect, double scale,
 // the box from one side to the other (a dimension line under its field).
 bool crossedByLine(const QImage& image, const QRectF& box, double scale);
 
-} // namespace zarvo::ui::test
+} // namespace zarvo::drawings::test

@@ -4,15 +4,16 @@
 // the zone or dimension it belongs to.
 #pragma once
 
-#include "ui/drawings/drawing_kit.h"
-#include "ui/drawings/scheme_drawing.h"
+#include "drawings/drawing_kit.h"
+#include "drawings/scheme_drawing.h"
 
 #include <QLineF>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
-namespace zarvo::ui::sketch {
+namespace zarvo::drawings::sketch {
 
 // How a zone holds its letter and its field: the letter above the field, or
 // the letter to the left of it (for low, wide zones).
@@ -22,6 +23,9 @@ enum class ZoneLayout { Stacked, SideBySide };
 // reading left to right or top to bottom), beyond the start of the line,
 // beyond its end, or nowhere.
 enum class LabelPlace { Along, BeforeStart, AfterEnd, None };
+
+// Whether a zone carries the field of its pressure.
+enum class ZoneField { None, Pressure };
 
 class SketchPage final : public SchemeDrawing {
 public:
@@ -34,29 +38,32 @@ public:
 
     void setTitle(const QString& title, const QString& note = {});
 
-    void addZone(ZoneKind kind, QChar letter, const QRectF& area, const char* field = nullptr,
+    // A zone; with ZoneField::Pressure a field shows the pressure of the
+    // zone of that letter.
+    void addZone(ZoneKind kind, QChar letter, const QRectF& area, ZoneField field = ZoneField::None,
                  ZoneLayout layout = ZoneLayout::Stacked);
     // A narrow band (a wall seen in plan) with a smaller letter and no field.
     void addBandZone(ZoneKind kind, QChar letter, const QRectF& area);
     // A zone whose letter (and field, when given) sit at chosen points.
     void addZoneAt(ZoneKind kind, QChar letter, const QRectF& area, QPointF letterCentre,
-                   const char* field = nullptr, QPointF fieldCentre = {});
+                   ZoneField field = ZoneField::None, QPointF fieldCentre = {});
     // The outline of a building or canopy, drawn stronger than zone lines.
     void addOutline(const QRectF& rect);
 
     // A dimension from x1 to x2 on the horizontal line y; the extension lines
-    // come from the object edge at fromY (none when fromY equals y).
+    // come from the object edge at fromY (none when fromY equals y). A field
+    // shows the dimension `shown`, when given.
     void addHorizontalDimension(double x1, double x2, double y, double fromY, const QString& label,
-                                const char* field, LabelPlace place = LabelPlace::Along);
+                                std::optional<Dimension> shown,
+                                LabelPlace place = LabelPlace::Along);
     // A dimension from y1 to y2 on the vertical line x, extension lines from
     // the object edge at fromX.
     void addVerticalDimension(double y1, double y2, double x, double fromX, const QString& label,
-                              const char* field, LabelPlace place = LabelPlace::Along);
+                              std::optional<Dimension> shown, LabelPlace place = LabelPlace::Along);
 
     void addWind(QPointF from, QPointF to, const QString& label);
-    // A field of the model that sits at a chosen point, not on a zone or a
-    // dimension.
-    void addField(const char* field, QPointF centre, SpotKind kind = SpotKind::Pressure);
+    // A field that sits at a chosen point, not on a zone or a dimension.
+    void addField(SpotKey key, QPointF centre);
     void addNote(QPointF centre, const QString& text, double pixelSize = 11, bool italic = false);
     // Anything else the page shows, painted over the zones and under the
     // letters and texts.
@@ -70,7 +77,7 @@ private:
         QPointF letterCentre;
         double letterSize;
     };
-    struct Dimension {
+    struct DimensionLine {
         QLineF line;
         std::vector<QLineF> extensions;
         QString label;
@@ -90,7 +97,7 @@ private:
         QString label;
     };
 
-    void addSpot(const char* field, QPointF centre, SpotKind kind);
+    void addSpot(SpotKey key, QPointF centre);
     void paintTexts(QPainter& painter) const;
 
     QSizeF size_;
@@ -98,11 +105,11 @@ private:
     QString titleNote_;
     std::vector<Zone> zones_;
     std::vector<QRectF> outlines_;
-    std::vector<Dimension> dimensions_;
+    std::vector<DimensionLine> dimensions_;
     std::vector<Wind> winds_;
     std::vector<Note> notes_;
     std::vector<std::function<void(QPainter&)>> details_;
     std::vector<FieldSpot> spots_;
 };
 
-} // namespace zarvo::ui::sketch
+} // namespace zarvo::drawings::sketch
