@@ -73,6 +73,7 @@ std::unique_ptr<SketchPage> makeFacade0Page() {
 
     page->addWind(QPointF(8, 174), QPointF(50, 174), kWind);
     page->addZone(ZoneKind::Wall, u'D', box(60, top, plan.windward, bottom));
+    page->addMoreSpot(SpotKey::pressure('D'), QPointF(78, bottom - 22));
     page->addZone(ZoneKind::Wall, u'E', box(plan.leeward, top, 316, bottom), ZoneField::Pressure);
     addSideBand(*page, plan, top - band, top);
     addSideBand(*page, plan, bottom, bottom + band);
@@ -89,6 +90,7 @@ std::unique_ptr<SketchPage> makeFacade0Page() {
     page->addWind(QPointF(8, 404), QPointF(48, 404), kWind);
     page->addVerticalDimension(wallTop, ground, 358, elevation.leeward, QStringLiteral("h"),
                                std::nullopt);
+    page->addMoreSpot(SpotKey::distance(Dimension::Height), QPointF(351, (wallTop + ground) / 2 + 18));
     addSideElevation(*page, elevation, wallTop, ground);
     return page;
 }
@@ -105,6 +107,7 @@ std::unique_ptr<SketchPage> makeFacade90Page() {
 
     page->addWind(QPointF(369, 168), QPointF(327, 168), kWind);
     page->addZone(ZoneKind::Wall, u'D', box(plan.windward, top, 317, bottom));
+    page->addMoreSpot(SpotKey::pressure('D'), QPointF(299, bottom - 22));
     page->addZone(ZoneKind::Wall, u'E', box(16, top, plan.leeward, bottom), ZoneField::Pressure);
     addSideBand(*page, plan, top - band, top);
     addSideBand(*page, plan, bottom, bottom + band);
@@ -120,6 +123,7 @@ std::unique_ptr<SketchPage> makeFacade90Page() {
     page->addWind(QPointF(369, 404), QPointF(329, 404), kWind);
     page->addVerticalDimension(wallTop, ground, 20, elevation.leeward, QStringLiteral("h"),
                                std::nullopt);
+    page->addMoreSpot(SpotKey::distance(Dimension::Height), QPointF(26, (wallTop + ground) / 2 + 18));
     addSideElevation(*page, elevation, wallTop, ground);
     return page;
 }

@@ -62,31 +62,59 @@ const std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()>& builtPages
 // The window's colour of fields that hold distances in metres.
 const QColor kDistanceColour(166, 202, 240);
 
+// The pixel size of a field's text in the window.
+constexpr double kValueSize = 11;
+
 // A value in its box, as the window's field shows it.
-void paintValue(QPainter& painter, const QRectF& box, const ShownValue& value) {
+void paintValue(QPainter& painter, QRectF box, const ShownValue& value,
+                const PaintOptions& options) {
+    QString text = QString::fromStdString(value.text);
+    if (options.metres && value.kind == ValueKind::Distance) {
+        text.append(QStringLiteral(" m"));
+    }
+    // A long text gets a smaller font so that it stays in its box, down to
+    // the smallest size asked for; then the box widens.
+    const double size = std::max(kValueSize, options.minimumTextSize);
+    QFont font = sketch::sketchFont(size);
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    if (advance > box.width() - 2) {
+        const double fitting = size * (box.width() - 2) / advance;
+        font.setPixelSize(static_cast<int>(std::max(fitting, options.minimumTextSize)));
+        const double wide = QFontMetricsF(font).horizontalAdvance(text) + 4;
+        if (wide > box.width()) {
+            box.adjust(-(wide - box.width()) / 2, 0, (wide - box.width()) / 2, 0);
+        }
+    }
+    if (QFontMetricsF(font).height() > box.height()) {
+        const double grow = QFontMetricsF(font).height() - box.height();
+        box.adjust(0, -grow / 2, 0, grow / 2);
+    }
     painter.setPen(QPen(QColor(110, 110, 110), 0.8));
     painter.setBrush(value.kind == ValueKind::Distance ? kDistanceColour : QColor(Qt::white));
     painter.drawRect(box);
     painter.setPen(Qt::black);
-    // A long text gets a smaller font so that it stays in its box.
-    const QString text = QString::fromStdString(value.text);
-    QFont font = sketch::sketchFont(11);
-    const double advance = QFontMetricsF(font).horizontalAdvance(text);
-    if (advance > box.width() - 2) {
-        font.setPixelSize(std::max(6, static_cast<int>(11 * (box.width() - 2) / advance)));
-    }
     painter.setFont(font);
     painter.drawText(box, Qt::AlignCenter, text);
 }
 
 } // namespace
 
-void SchemeDrawing::paintWithValues(QPainter& painter, const PageValues& values) const {
-    paint(painter);
-    for (const FieldSpot& spot : spots()) {
+void SchemeDrawing::paintWithValues(QPainter& painter, const PageValues& values,
+                                    const PaintOptions& options) const {
+    if (options.title.isEmpty()) {
+        paint(painter);
+    } else {
+        paintTitled(painter, options.title);
+    }
+    std::vector<FieldSpot> shown = spots();
+    if (options.moreSpots) {
+        const std::vector<FieldSpot> more = moreSpots();
+        shown.insert(shown.end(), more.begin(), more.end());
+    }
+    for (const FieldSpot& spot : shown) {
         const auto value = values.find(spot.key);
         if (value != values.end()) {
-            paintValue(painter, spot.box, value->second);
+            paintValue(painter, spot.box, value->second, options);
         }
     }
 }

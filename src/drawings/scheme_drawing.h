@@ -34,6 +34,20 @@ struct ZoneArea {
     QRectF label;
 };
 
+// How the report paints a drawing beside the window's own look.
+struct PaintOptions {
+    // Replaces the page's title when not empty: the direction a case takes.
+    QString title;
+    // The smallest pixel size of a value's text, in drawing coordinates; a
+    // box too narrow for it widens about its centre.
+    double minimumTextSize = 6;
+    // Distances written with their unit ("3 m").
+    bool metres = false;
+    // The values the window's page has no field for, drawn too (the
+    // windward wall's pressure, h).
+    bool moreSpots = false;
+};
+
 class SchemeDrawing {
 public:
     virtual ~SchemeDrawing() = default;
@@ -46,11 +60,16 @@ public:
     virtual std::vector<FieldSpot> spots() const = 0;
     // The zones drawn on this page; empty for a page without zones.
     virtual std::vector<ZoneArea> zones() const = 0;
+    // Paints the sketch under another title.
+    virtual void paintTitled(QPainter& painter, const QString& title) const = 0;
+    // Spots the window's page has no field for, which the report fills.
+    virtual std::vector<FieldSpot> moreSpots() const { return {}; }
 
     // Paints the sketch with the values over their zones and dimensions, in
     // boxes as the window's fields show them; a spot without a value stays
     // bare.
-    void paintWithValues(QPainter& painter, const PageValues& values) const;
+    void paintWithValues(QPainter& painter, const PageValues& values,
+                         const PaintOptions& options = {}) const;
 };
 
 // The drawing of a notebook page by its name ("1-W0" ... "9-NavesD",

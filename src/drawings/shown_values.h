@@ -31,6 +31,7 @@ enum class Dimension : std::uint8_t {
     WallZoneA,       // the side wall's zone A (e/5)
     WallZoneB,       // zone B (4e/5), where the wall has it
     WallZoneC,       // zone C (d − e), where the wall has it
+    Height,          // the height h, on the side wall's elevation
 };
 
 // The dimension as a sketch or a table labels it.
@@ -62,6 +63,8 @@ constexpr std::string_view dimensionLabel(Dimension dimension) {
         return "4e/5";
     case Dimension::WallZoneC:
         return "d − e";
+    case Dimension::Height:
+        return "h";
     }
     return {};
 }

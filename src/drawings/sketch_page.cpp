@@ -203,7 +203,15 @@ void SketchPage::addSpot(SpotKey key, QPointF centre) {
     spots_.push_back({key, fieldBoxAround(centre)});
 }
 
+void SketchPage::addMoreSpot(SpotKey key, QPointF centre) {
+    moreSpots_.push_back({key, fieldBoxAround(centre)});
+}
+
 void SketchPage::paint(QPainter& painter) const {
+    paintTitled(painter, title_);
+}
+
+void SketchPage::paintTitled(QPainter& painter, const QString& title) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -246,11 +254,11 @@ void SketchPage::paint(QPainter& painter) const {
     for (const Wind& wind : winds_) {
         drawWindArrow(painter, wind.from, wind.to, wind.label);
     }
-    paintTexts(painter);
+    paintTexts(painter, title);
     painter.restore();
 }
 
-void SketchPage::paintTexts(QPainter& painter) const {
+void SketchPage::paintTexts(QPainter& painter, const QString& title) const {
     const QFont labelFont = sketchFont(kLabelSize);
     for (const DimensionLine& dimension : dimensions_) {
         if (!dimension.gap.isEmpty()) {
@@ -269,8 +277,8 @@ void SketchPage::paintTexts(QPainter& painter) const {
         drawCentredText(painter, note.centre, note.text,
                         sketchFont(note.pixelSize, false, note.italic), noteColor());
     }
-    if (!title_.isEmpty()) {
-        drawCentredText(painter, QPointF(size_.width() / 2, 15), title_, sketchFont(13, true),
+    if (!title.isEmpty()) {
+        drawCentredText(painter, QPointF(size_.width() / 2, 15), title, sketchFont(13, true),
                         inkColor());
     }
     if (!titleNote_.isEmpty()) {

@@ -34,6 +34,8 @@ public:
     QSizeF size() const override { return size_; }
     void paint(QPainter& painter) const override;
     std::vector<FieldSpot> spots() const override { return spots_; }
+    std::vector<FieldSpot> moreSpots() const override { return moreSpots_; }
+    void paintTitled(QPainter& painter, const QString& title) const override;
     std::vector<ZoneArea> zones() const override;
 
     void setTitle(const QString& title, const QString& note = {});
@@ -64,6 +66,8 @@ public:
     void addWind(QPointF from, QPointF to, const QString& label);
     // A field that sits at a chosen point, not on a zone or a dimension.
     void addField(SpotKey key, QPointF centre);
+    // A value the window does not show on this page, for the report.
+    void addMoreSpot(SpotKey key, QPointF centre);
     void addNote(QPointF centre, const QString& text, double pixelSize = 11, bool italic = false);
     // Anything else the page shows, painted over the zones and under the
     // letters and texts.
@@ -98,7 +102,7 @@ private:
     };
 
     void addSpot(SpotKey key, QPointF centre);
-    void paintTexts(QPainter& painter) const;
+    void paintTexts(QPainter& painter, const QString& title) const;
 
     QSizeF size_;
     QString title_;
@@ -110,6 +114,7 @@ private:
     std::vector<Note> notes_;
     std::vector<std::function<void(QPainter&)>> details_;
     std::vector<FieldSpot> spots_;
+    std::vector<FieldSpot> moreSpots_;
 };
 
 } // namespace zarvo::drawings::sketch

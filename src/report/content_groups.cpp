@@ -3,6 +3,7 @@
 // wall coefficients from h/d, the roof table's rows with the pitch
 // interpolation, the loaded area's and the blockage's blends written out.
 #include "cases/case_service.h"
+#include "cases/page_values.h"
 #include "core/numbers.h"
 #include "report/content_sections.h"
 #include "schemes/table_choice.h"
@@ -367,6 +368,36 @@ void addCanopyForce(const ReportInput& in, const cases::LoadCase& c, std::vector
                                 num(*r.overallForce) + " kN"});
 }
 
+// The scheme's drawings with the values of the group's first case, which
+// the caption names with its cpi; the walls also with D's pressure and h.
+void addDrawings(const ReportInput& in, const cases::LoadCase& c, std::vector<Block>& blocks) {
+    const cases::CaseResult& r = c.result;
+    drawings::PageValues values = cases::pageValues(r);
+    const std::size_t index = static_cast<std::size_t>(&c - in.set.cases.data());
+    const std::string which = "случай " + std::to_string(index + 1) + " (" + c.name + ")";
+    if (r.canopy) {
+        blocks.emplace_back(Drawing{std::string(r.scheme->roofPage),
+                                    "Навес: w = cp,net · qp и cf · qp в kN/m² за " + which +
+                                        "; размери в m.",
+                                    std::move(values), ""});
+        return;
+    }
+    if (r.building && r.building->pressures) {
+        values[drawings::SpotKey::pressure('D')] = {
+            num(r.building->pressures->w[static_cast<std::size_t>(calc::Zone::D)]),
+            drawings::ValueKind::Pressure};
+    }
+    if (r.building && r.building->h) {
+        values[drawings::SpotKey::distance(drawings::Dimension::Height)] = {
+            num(*r.building->h), drawings::ValueKind::Distance};
+    }
+    blocks.emplace_back(Drawing{std::string(r.scheme->roofPage),
+                                "Покрив: w в kN/m² за " + which + "; размери в m.", values, ""});
+    blocks.emplace_back(Drawing{std::string(r.scheme->facadePage),
+                                "Стени: w в kN/m² за " + which + "; размери в m.", values,
+                                "Фасади, вятър " + std::to_string(c.wind) + "°"});
+}
+
 } // namespace
 
 void addCaseGroup(const ReportInput& in, const CaseGroup& group, const std::string& number,
@@ -382,6 +413,7 @@ void addCaseGroup(const ReportInput& in, const CaseGroup& group, const std::stri
     if (first.cf) {
         addCanopyForce(in, first, blocks);
     }
+    addDrawings(in, first, blocks);
 }
 
 } // namespace zarvo::report

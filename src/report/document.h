@@ -43,6 +43,8 @@ struct Drawing {
     std::string pageName;
     std::string caption;
     drawings::PageValues values;
+    // The title the drawing takes instead of its page's ("" keeps it).
+    std::string title;
 };
 
 // qp over height: (qp, z) points.

@@ -63,7 +63,14 @@ void paintDrawing(QPainter& painter, const PageStyle& style, const Drawing& draw
         painter.translate(area.left() + (area.width() - size.width() * scale) / 2, area.top());
         painter.scale(scale, scale);
         painter.setClipRect(QRectF(QPointF(0, 0), size));
-        sketch->paintWithValues(painter, drawing.values);
+        drawings::PaintOptions options;
+        options.title = qt(drawing.title);
+        // No value smaller than 7 pt on paper.
+        constexpr double kSmallestPoints = 7;
+        options.minimumTextSize = style.mm(kSmallestPoints * 25.4 / 72) / scale;
+        options.metres = true;
+        options.moreSpots = true;
+        sketch->paintWithValues(painter, drawing.values, options);
         painter.restore();
     }
     painter.setFont(style.smallFont());
