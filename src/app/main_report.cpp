@@ -15,9 +15,12 @@
 #include "files/atomic_file.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarvo {
@@ -155,11 +158,19 @@ void MainWindowModel::printReport() {
     }
 }
 
+// The heading's fields and the settings that keep them.
+std::vector<std::pair<std::string_view, TextField*>> MainWindowModel::reportHeadingFields() {
+    return {{report_texts::kObjectKey, &reportObjectField},
+            {report_texts::kAuthorKey, &reportAuthorField},
+            {report_texts::kCheckerKey, &reportCheckerField}};
+}
+
 void MainWindowModel::setReportHeadingStore(SettingsWriter* store) {
     reportHeadingStore_ = store;
     if (store != nullptr) {
-        reportObjectField.setText(store->value(report_texts::kObjectKey));
-        reportAuthorField.setText(store->value(report_texts::kAuthorKey));
+        for (const auto& [key, field] : reportHeadingFields()) {
+            field->setText(store->value(key));
+        }
     }
 }
 
@@ -169,11 +180,14 @@ void MainWindowModel::keepReportHeading() {
     }
     // Written only when changed: a settings file nobody may write stays
     // untouched while its texts are the same.
-    if (reportHeadingStore_->value(report_texts::kObjectKey) != reportObjectField.text() ||
-        reportHeadingStore_->value(report_texts::kAuthorKey) != reportAuthorField.text()) {
-        reportHeadingStore_->setValues(
-            {{std::string(report_texts::kObjectKey), reportObjectField.text()},
-             {std::string(report_texts::kAuthorKey), reportAuthorField.text()}});
+    std::map<std::string, std::string> values;
+    bool changed = false;
+    for (const auto& [key, field] : reportHeadingFields()) {
+        changed = changed || reportHeadingStore_->value(key) != field->text();
+        values.emplace(key, field->text());
+    }
+    if (changed) {
+        reportHeadingStore_->setValues(values);
     }
 }
 

@@ -111,6 +111,7 @@ Document reportDocument(const MainWindowModel& window,
     document.title = "Ветрови въздействия по БДС EN 1991-1-4";
     document.object = window.reportObjectField.text();
     document.author = window.reportAuthorField.text();
+    document.checker = window.reportCheckerField.text();
     document.date = today();
     document.program = "Zarvo " + std::string(AboutWindowModel::kVersion);
 

@@ -205,29 +205,4 @@ void paintRow(QPainter& painter, const PageStyle& style, const Row& row, const Q
     }
 }
 
-namespace {
-QString headingLines(const Document& document) {
-    return QStringLiteral("Обект: ") + qt(document.object) + QStringLiteral("\nИзготвил: ") +
-           qt(document.author) + QStringLiteral("\nДата: ") + qt(document.date) +
-           QStringLiteral("\nПрограма: ") + qt(document.program);
-}
-} // namespace
-
-double headingHeight(const PageStyle& style, const Document& document, double width) {
-    return wrappedHeight(style, style.titleFont(), qt(document.title), width) + style.mm(2) +
-           wrappedHeight(style, style.textFont(), headingLines(document), width) + style.mm(3);
-}
-
-void paintHeading(QPainter& painter, const PageStyle& style, const Document& document,
-                  const QRectF& rect) {
-    painter.setFont(style.titleFont());
-    const double title = wrappedHeight(style, style.titleFont(), qt(document.title), rect.width());
-    painter.drawText(rect, kWrap, qt(document.title));
-    painter.setFont(style.textFont());
-    painter.drawText(rect.adjusted(0, title + style.mm(2), 0, 0), kWrap, headingLines(document));
-    painter.setPen(QPen(Qt::black, style.mm(0.3)));
-    const double line = rect.top() + headingHeight(style, document, rect.width()) - style.mm(1.5);
-    painter.drawLine(QPointF(rect.left(), line), QPointF(rect.right(), line));
-}
-
 } // namespace zarvo::report

@@ -18,11 +18,6 @@ using Row = std::vector<const Block*>;
 double rowHeight(const PageStyle& style, const Row& row, double width);
 void paintRow(QPainter& painter, const PageStyle& style, const Row& row, const QRectF& rect);
 
-// The heading of the first page: title, object, author, date, program.
-double headingHeight(const PageStyle& style, const Document& document, double width);
-void paintHeading(QPainter& painter, const PageStyle& style, const Document& document,
-                  const QRectF& rect);
-
 // The drawing of a scheme page with its field texts, and the wind profile
 // chart (report_drawing.cpp).
 double drawingHeight(const PageStyle& style, const Drawing& drawing, double width);

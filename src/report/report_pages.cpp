@@ -1,6 +1,7 @@
 #include "report/report_pages.h"
 
 #include "report/report_blocks.h"
+#include "report/report_heading.h"
 #include "report/report_style.h"
 
 #include <variant>
@@ -81,23 +82,6 @@ std::vector<Page> paginate(const PageStyle& style, const Document& document,
         y += h;
     }
     return pages;
-}
-
-void paintFooter(QPainter& painter, const PageStyle& style, const Document& document, int page,
-                 int pages) {
-    const QRectF footer = style.footer();
-    painter.setPen(QPen(QColor(120, 120, 120), style.mm(0.15)));
-    painter.drawLine(footer.topLeft(), footer.topRight());
-    painter.setPen(Qt::black);
-    painter.setFont(style.smallFont());
-    const QRectF text = footer.adjusted(0, style.mm(1), 0, 0);
-    QString left = qt(document.program);
-    if (!document.object.empty()) {
-        left += QStringLiteral(" — ") + qt(document.object);
-    }
-    painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, left);
-    painter.drawText(text, Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("стр. %1 от %2").arg(page).arg(pages));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "report/report_style.h"
 
+#include <QTextLayout>
+#include <QTextOption>
+
 namespace zarvo::report {
 
 namespace {
@@ -17,6 +20,33 @@ QRectF PageStyle::body() const {
 QRectF PageStyle::footer() const {
     return {mm(kSideMarginMm), mm(kPageHeightMm - kBottomMarginMm + 6),
             mm(kPageWidthMm - 2 * kSideMarginMm), mm(kFooterHeightMm)};
+}
+
+QStringList PageStyle::lines(const QFont& f, const QString& text, double width, int maxLines,
+                             double indent) const {
+    // One paragraph: a line break typed into a field is a space here.
+    const QString simple = text.simplified();
+    QTextLayout layout(simple, f, &device_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(result.isEmpty() ? width : width - indent);
+        const qsizetype end = line.textStart() + line.textLength();
+        if (result.size() + 1 >= maxLines && end < simple.size()) {
+            result << metrics(f).elidedText(simple.mid(line.textStart()), Qt::ElideRight,
+                                            result.isEmpty() ? width : width - indent);
+            break;
+        }
+        result << simple.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    if (result.isEmpty()) {
+        result << QString();
+    }
+    return result;
 }
 
 QFont PageStyle::font(double points, bool bold) const {
