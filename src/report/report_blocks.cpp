@@ -66,29 +66,45 @@ void paint(QPainter& painter, const PageStyle& style, const Formula& b, const QR
     painter.drawText(text.adjusted(style.mm(4), first, 0, 0), kWrap, formulaLine(b));
 }
 
-// --- Tables: columns as wide as their texts, shrunk to the width when
-// they do not fit.
+// --- Tables: columns as wide as their texts; when they do not fit, each
+// column keeps its longest word and the long texts share the rest and wrap.
 
 std::vector<double> columnWidths(const PageStyle& style, const Table& b, double width) {
     std::size_t columns = 0;
     for (const auto& row : b.rows) {
         columns = std::max(columns, row.size());
     }
+    // A little more than the text: its wrapping must not depend on rounding
+    // in the device's font metrics.
+    const double padding = 2 * style.mm(kCellPaddingMm) + style.mm(1.5);
     std::vector<double> widths(columns, 0);
+    std::vector<double> words(columns, 0);
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
         const QFontMetricsF metrics = style.metrics(r == 0 ? style.boldFont() : style.textFont());
         for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
-            // A little more than the text: its wrapping must not depend on
-            // rounding in the device's font metrics.
-            widths[c] = std::max(widths[c], metrics.horizontalAdvance(qt(b.rows[r][c])) +
-                                                2 * style.mm(kCellPaddingMm) + style.mm(1.5));
+            const QString text = qt(b.rows[r][c]);
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(text) + padding);
+            for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+                words[c] = std::max(words[c], metrics.horizontalAdvance(word) + padding);
+            }
         }
     }
     const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (total > width) {
-        for (double& w : widths) {
-            w *= width / total;
+    const double least = std::accumulate(words.begin(), words.end(), 0.0);
+    if (total <= width) {
+        return widths;
+    }
+    if (least >= width) {
+        for (double& w : words) {
+            w *= width / least;
         }
+        return words;
+    }
+    // Each column its longest word, and of the rest a share as large as
+    // what its texts lack.
+    const double share = (width - least) / (total - least);
+    for (std::size_t c = 0; c < columns; ++c) {
+        widths[c] = words[c] + (widths[c] - words[c]) * share;
     }
     return widths;
 }
@@ -110,36 +126,13 @@ std::vector<double> rowHeights(const PageStyle& style, const Table& b,
 }
 
 double height(const PageStyle& style, const Table& b, double width) {
-    const std::vector<double> heights = rowHeights(style, b, columnWidths(style, b, width));
-    return std::accumulate(heights.begin(), heights.end(), 0.0) + style.mm(kBlockGapMm + 1);
+    const std::vector<double> heights = layOutTable(style, b, width).rows;
+    return std::accumulate(heights.begin(), heights.end(), 0.0) + tableGap(style);
 }
 
 void paint(QPainter& painter, const PageStyle& style, const Table& b, const QRectF& rect) {
-    const std::vector<double> widths = columnWidths(style, b, rect.width());
-    const std::vector<double> heights = rowHeights(style, b, widths);
-    const double padding = style.mm(kCellPaddingMm);
-    painter.setPen(QPen(QColor(120, 120, 120), style.mm(0.15)));
-    double y = rect.top();
-    for (std::size_t r = 0; r < b.rows.size(); ++r) {
-        double x = rect.left();
-        painter.setFont(r == 0 ? style.boldFont() : style.textFont());
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            const QRectF cell(x, y, widths[c], heights[r]);
-            if (r == 0) {
-                painter.fillRect(cell, QColor(230, 236, 230));
-            }
-            painter.drawRect(cell);
-            if (c < b.rows[r].size()) {
-                painter.setPen(Qt::black);
-                painter.drawText(cell.adjusted(padding, style.mm(0.6), -padding, 0), kWrap,
-                                 qt(b.rows[r][c]));
-                painter.setPen(QPen(QColor(120, 120, 120), style.mm(0.15)));
-            }
-            x += widths[c];
-        }
-        y += heights[r];
-    }
-    painter.setPen(Qt::black);
+    paintTableRows(painter, style, b, layOutTable(style, b, rect.width()), 1, b.rows.size(),
+                   rect.topLeft());
 }
 
 double height(const PageStyle& style, const Drawing& b, double width) {
@@ -155,13 +148,17 @@ void paint(QPainter& painter, const PageStyle& style, const ProfileChart& b, con
     paintChart(painter, style, b, rect);
 }
 
+} // namespace
+
 double blockHeight(const PageStyle& style, const Block& block, double width) {
     return std::visit([&](const auto& b) { return height(style, b, width); }, block);
 }
 
-// The widths of a row's blocks: a table beside something else is as wide as
-// its texts, the others share the rest alike.
-std::vector<double> cellWidths(const PageStyle& style, const Row& row, double width) {
+void paintBlock(QPainter& painter, const PageStyle& style, const Block& block, const QRectF& rect) {
+    std::visit([&](const auto& b) { paint(painter, style, b, rect); }, block);
+}
+
+std::vector<double> blockWidths(const PageStyle& style, const Row& row, double width) {
     const double free = width - style.mm(kRowGapMm) * static_cast<double>(row.size() - 1);
     std::vector<double> widths(row.size(), 0);
     double fixed = 0;
@@ -184,10 +181,8 @@ std::vector<double> cellWidths(const PageStyle& style, const Row& row, double wi
     return widths;
 }
 
-} // namespace
-
 double rowHeight(const PageStyle& style, const Row& row, double width) {
-    const std::vector<double> widths = cellWidths(style, row, width);
+    const std::vector<double> widths = blockWidths(style, row, width);
     double h = 0;
     for (std::size_t i = 0; i < row.size(); ++i) {
         h = std::max(h, blockHeight(style, *row[i], widths[i]));
@@ -196,13 +191,59 @@ double rowHeight(const PageStyle& style, const Row& row, double width) {
 }
 
 void paintRow(QPainter& painter, const PageStyle& style, const Row& row, const QRectF& rect) {
-    const std::vector<double> widths = cellWidths(style, row, rect.width());
+    const std::vector<double> widths = blockWidths(style, row, rect.width());
     double x = rect.left();
     for (std::size_t i = 0; i < row.size(); ++i) {
         const QRectF place(x, rect.top(), widths[i], rect.height());
-        std::visit([&](const auto& b) { paint(painter, style, b, place); }, *row[i]);
+        paintBlock(painter, style, *row[i], place);
         x += widths[i] + style.mm(kRowGapMm);
     }
+}
+
+TableLayout layOutTable(const PageStyle& style, const Table& table, double width) {
+    TableLayout layout;
+    layout.columns = columnWidths(style, table, width);
+    layout.rows = rowHeights(style, table, layout.columns);
+    return layout;
+}
+
+double tableGap(const PageStyle& style) {
+    return style.mm(kBlockGapMm + 1);
+}
+
+void paintTableRows(QPainter& painter, const PageStyle& style, const Table& table,
+                    const TableLayout& layout, std::size_t first, std::size_t last,
+                    QPointF topLeft) {
+    const double padding = style.mm(kCellPaddingMm);
+    const QPen rule(QColor(120, 120, 120), style.mm(0.15));
+    double y = topLeft.y();
+    const auto paintRowOfTable = [&](std::size_t r) {
+        double x = topLeft.x();
+        painter.setFont(r == 0 ? style.boldFont() : style.textFont());
+        for (std::size_t c = 0; c < layout.columns.size(); ++c) {
+            const QRectF cell(x, y, layout.columns[c], layout.rows[r]);
+            if (r == 0) {
+                painter.fillRect(cell, QColor(230, 236, 230));
+            }
+            painter.setPen(rule);
+            painter.drawRect(cell);
+            if (c < table.rows[r].size()) {
+                painter.setPen(Qt::black);
+                painter.drawText(cell.adjusted(padding, style.mm(0.6), -padding, 0), kWrap,
+                                 qt(table.rows[r][c]));
+            }
+            x += layout.columns[c];
+        }
+        y += layout.rows[r];
+    };
+    if (table.rows.empty()) {
+        return;
+    }
+    paintRowOfTable(0);
+    for (std::size_t r = first; r < last && r < table.rows.size(); ++r) {
+        paintRowOfTable(r);
+    }
+    painter.setPen(Qt::black);
 }
 
 } // namespace zarvo::report

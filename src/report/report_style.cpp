@@ -22,6 +22,17 @@ QRectF PageStyle::footer() const {
             mm(kPageWidthMm - 2 * kSideMarginMm), mm(kFooterHeightMm)};
 }
 
+QString qt(const std::string& text) {
+    QString result = QString::fromStdString(text);
+    constexpr QChar kMinusSign(0x2212);
+    for (qsizetype i = 0; i + 1 < result.size(); ++i) {
+        if (result[i] == kMinusSign && (result[i + 1].isDigit() || result[i + 1] == u'.')) {
+            result[i] = u'-';
+        }
+    }
+    return result;
+}
+
 QStringList PageStyle::lines(const QFont& f, const QString& text, double width, int maxLines,
                              double indent) const {
     // One paragraph: a line break typed into a field is a space here.

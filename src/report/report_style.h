@@ -49,8 +49,9 @@ private:
     QPaintDevice& device_;
 };
 
-inline QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
+// A document's text as the page shows it. A negative number is written with
+// the hyphen-minus the program writes everywhere else, never the minus
+// sign, so that a search for "-0.3" finds each of its places in the file.
+QString qt(const std::string& text);
 
 } // namespace zarvo::report
