@@ -67,6 +67,16 @@ const Table* tableThatBreaks(const Row& row) {
                : nullptr;
 }
 
+// A row of drawings may be drawn smaller, down to this part of its height,
+// to fit the rest of a page; smaller still, their numbers would be hard to
+// read.
+constexpr double kSmallestDrawings = 0.82;
+
+bool shrinks(const Row& row) {
+    return std::all_of(row.begin(), row.end(),
+                       [](const Block* block) { return std::holds_alternative<Drawing>(*block); });
+}
+
 // A section title and the lines after it stay with the start of the table,
 // formula or drawing that follows; so does a line that ends in a colon.
 bool keepsWithNext(const Row& row) {
@@ -91,7 +101,9 @@ public:
             }
             const Table* table = tableThatBreaks(row);
             const double height = rowHeight(style_, row, body_.width());
-            if (table == nullptr || height <= room()) {
+            if (height > room() && shrinks(row) && kSmallestDrawings * height <= room()) {
+                place({&row, 0, 0, y_, room()});
+            } else if (table == nullptr || height <= room()) {
                 place({&row, 0, 0, y_, height});
             } else {
                 placeBroken(row, *table);
@@ -128,11 +140,12 @@ private:
     }
 
     // The least of a row that may start a page's end: a table's header with
-    // its first two rows (and the chart beside them), any other row whole.
+    // its first two rows (and the chart beside them), drawings made
+    // smaller, any other row whole.
     double startHeight(const Row& row) const {
         const Table* table = tableThatBreaks(row);
         if (table == nullptr) {
-            return rowHeight(style_, row, body_.width());
+            return rowHeight(style_, row, body_.width()) * (shrinks(row) ? kSmallestDrawings : 1);
         }
         const std::vector<double> heights = layout(row, *table).rows;
         const std::size_t shown = std::min<std::size_t>(3, heights.size());
@@ -180,8 +193,10 @@ private:
                 place({&row, first, last, y_, std::max(used, minimum) + tableGap(style_)});
                 return;
             }
-            // Past a full page: one row at least, whatever it takes.
-            last = std::max(last, first + 1);
+            // A row taller than a page: alone on its own.
+            if (last == first) {
+                used += heights[last++];
+            }
             while (end - last < kFewestRowsAfterBreak && last - first > kFewestRowsAfterBreak) {
                 --last;
                 used -= heights[last];
