@@ -69,31 +69,56 @@ void paint(QPainter& painter, const PageStyle& style, const Formula& b, const QR
 // --- Tables: columns as wide as their texts; when they do not fit, each
 // column keeps its longest word and the long texts share the rest and wrap.
 
-std::vector<double> columnWidths(const PageStyle& style, const Table& b, double width) {
+// A little more than the text: its wrapping must not depend on rounding in
+// the device's font metrics.
+double cellPadding(const PageStyle& style) {
+    return 2 * style.mm(kCellPaddingMm) + style.mm(1.5);
+}
+
+// Each cell's text measured once: its width on one line, by row and column.
+struct MeasuredTable {
+    std::vector<std::vector<double>> advances;
+    std::vector<double> widths; // each column's widest text
+};
+
+MeasuredTable measured(const PageStyle& style, const Table& b) {
     std::size_t columns = 0;
     for (const auto& row : b.rows) {
         columns = std::max(columns, row.size());
     }
-    // A little more than the text: its wrapping must not depend on rounding
-    // in the device's font metrics.
-    const double padding = 2 * style.mm(kCellPaddingMm) + style.mm(1.5);
-    std::vector<double> widths(columns, 0);
-    std::vector<double> words(columns, 0);
+    MeasuredTable m{{}, std::vector<double>(columns, 0)};
+    const QFont bold = style.boldFont();
+    const QFont text = style.textFont();
+    const QFontMetricsF boldMetrics = style.metrics(bold);
+    const QFontMetricsF textMetrics = style.metrics(text);
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
-        const QFontMetricsF metrics = style.metrics(r == 0 ? style.boldFont() : style.textFont());
+        const QFontMetricsF& metrics = r == 0 ? boldMetrics : textMetrics;
+        std::vector<double>& row = m.advances.emplace_back();
         for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
-            const QString text = qt(b.rows[r][c]);
-            widths[c] = std::max(widths[c], metrics.horizontalAdvance(text) + padding);
-            for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-                words[c] = std::max(words[c], metrics.horizontalAdvance(word) + padding);
-            }
+            row.push_back(metrics.horizontalAdvance(qt(b.rows[r][c])) + cellPadding(style));
+            m.widths[c] = std::max(m.widths[c], row.back());
         }
     }
+    return m;
+}
+
+std::vector<double> columnWidths(const PageStyle& style, const Table& b, const MeasuredTable& m,
+                                 double width) {
+    std::vector<double> widths = m.widths;
     const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
-    const double least = std::accumulate(words.begin(), words.end(), 0.0);
     if (total <= width) {
         return widths;
     }
+    std::vector<double> words(widths.size(), 0);
+    for (std::size_t r = 0; r < b.rows.size(); ++r) {
+        const QFontMetricsF metrics = style.metrics(r == 0 ? style.boldFont() : style.textFont());
+        for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
+            for (const QString& word : qt(b.rows[r][c]).split(u' ', Qt::SkipEmptyParts)) {
+                words[c] = std::max(words[c], metrics.horizontalAdvance(word) + cellPadding(style));
+            }
+        }
+    }
+    const double least = std::accumulate(words.begin(), words.end(), 0.0);
     if (least >= width) {
         for (double& w : words) {
             w *= width / least;
@@ -103,22 +128,29 @@ std::vector<double> columnWidths(const PageStyle& style, const Table& b, double 
     // Each column its longest word, and of the rest a share as large as
     // what its texts lack.
     const double share = (width - least) / (total - least);
-    for (std::size_t c = 0; c < columns; ++c) {
+    for (std::size_t c = 0; c < widths.size(); ++c) {
         widths[c] = words[c] + (widths[c] - words[c]) * share;
     }
     return widths;
 }
 
-std::vector<double> rowHeights(const PageStyle& style, const Table& b,
+std::vector<double> rowHeights(const PageStyle& style, const Table& b, const MeasuredTable& m,
                                const std::vector<double>& widths) {
     std::vector<double> heights;
     // The text's box as paint() gives it.
     const double padding = 2 * style.mm(kCellPaddingMm);
+    const QFont bold = style.boldFont();
+    const QFont text = style.textFont();
+    const double line = style.metrics(text).height();
+    const double boldLine = style.metrics(bold).height();
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
-        const QFont font = r == 0 ? style.boldFont() : style.textFont();
-        double h = style.metrics(font).height();
+        const QFont& font = r == 0 ? bold : text;
+        double h = r == 0 ? boldLine : line;
         for (std::size_t c = 0; c < b.rows[r].size(); ++c) {
-            h = std::max(h, wrappedHeight(style, font, qt(b.rows[r][c]), widths[c] - padding));
+            // A text as wide as its column stays on one line.
+            if (m.advances[r][c] > widths[c]) {
+                h = std::max(h, wrappedHeight(style, font, qt(b.rows[r][c]), widths[c] - padding));
+            }
         }
         heights.push_back(h + style.mm(1.2));
     }
@@ -166,7 +198,8 @@ std::vector<double> blockWidths(const PageStyle& style, const Row& row, double w
     if (row.size() > 1) {
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (const auto* table = std::get_if<Table>(row[i])) {
-                const std::vector<double> columns = columnWidths(style, *table, free);
+                const std::vector<double> columns =
+                    columnWidths(style, *table, measured(style, *table), free);
                 widths[i] = std::accumulate(columns.begin(), columns.end(), 0.0);
                 fixed += widths[i];
                 --flexible;
@@ -202,8 +235,9 @@ void paintRow(QPainter& painter, const PageStyle& style, const Row& row, const Q
 
 TableLayout layOutTable(const PageStyle& style, const Table& table, double width) {
     TableLayout layout;
-    layout.columns = columnWidths(style, table, width);
-    layout.rows = rowHeights(style, table, layout.columns);
+    const MeasuredTable m = measured(style, table);
+    layout.columns = columnWidths(style, table, m, width);
+    layout.rows = rowHeights(style, table, m, layout.columns);
     return layout;
 }
 

@@ -91,28 +91,57 @@ public:
         pages_.emplace_back();
         pages_[0].heading = true;
         y_ = body_.top() + headingHeight(style, document, body_.width());
+        // Each row measured once: text layout is most of a report's time.
+        for (const Row& row : rows_) {
+            measures_.push_back(measure(row));
+        }
     }
 
     std::vector<Page> pages() {
         for (std::size_t i = 0; i < rows_.size(); ++i) {
             const Row& row = rows_[i];
+            const Measure& m = measures_[i];
             if (keptWithNextHeight(i) > room()) {
                 newPageUnlessEmpty();
             }
-            const Table* table = tableThatBreaks(row);
-            const double height = rowHeight(style_, row, body_.width());
-            if (height > room() && shrinks(row) && kSmallestDrawings * height <= room()) {
+            if (m.height > room() && shrinks(row) && kSmallestDrawings * m.height <= room()) {
                 place({&row, 0, 0, y_, room()});
-            } else if (table == nullptr || height <= room()) {
-                place({&row, 0, 0, y_, height});
+            } else if (m.tableRows.empty() || m.height <= room()) {
+                place({&row, 0, 0, y_, m.height});
             } else {
-                placeBroken(row, *table);
+                placeBroken(row, m);
             }
         }
         return std::move(pages_);
     }
 
 private:
+    // A row's height; for a table that breaks, its rows' heights (the
+    // header's first) and what stands beside its first rows (the chart);
+    // the least of it that may start a page's end: a table's header with
+    // its first two rows and the chart, drawings made smaller, any other
+    // row whole.
+    struct Measure {
+        double height;
+        std::vector<double> tableRows;
+        double beside;
+        double start;
+    };
+
+    Measure measure(const Row& row) const {
+        Measure m{rowHeight(style_, row, body_.width()), {}, 0, 0};
+        m.start = m.height * (shrinks(row) ? kSmallestDrawings : 1);
+        if (const Table* table = tableThatBreaks(row)) {
+            const std::vector<double> widths = blockWidths(style_, row, body_.width());
+            m.tableRows = layOutTable(style_, *table, widths.front()).rows;
+            m.beside = row.size() > 1 ? blockHeight(style_, *row[1], widths[1]) : 0;
+            const std::size_t shown = std::min<std::size_t>(3, m.tableRows.size());
+            m.start = std::max(
+                std::accumulate(m.tableRows.begin(), m.tableRows.begin() + shown, 0.0), m.beside);
+        }
+        return m;
+    }
+
     double room() const { return body_.bottom() - y_; }
     bool pageEmpty() const { return pages_.back().pieces.empty(); }
 
@@ -128,53 +157,28 @@ private:
         y_ += piece.height;
     }
 
-    TableLayout layout(const Row& row, const Table& table) const {
-        return layOutTable(style_, table, blockWidths(style_, row, body_.width()).front());
-    }
-
-    // What must stand beside the table's first rows: the chart.
-    double besideHeight(const Row& row) const {
-        return row.size() > 1
-                   ? blockHeight(style_, *row[1], blockWidths(style_, row, body_.width())[1])
-                   : 0;
-    }
-
-    // The least of a row that may start a page's end: a table's header with
-    // its first two rows (and the chart beside them), drawings made
-    // smaller, any other row whole.
-    double startHeight(const Row& row) const {
-        const Table* table = tableThatBreaks(row);
-        if (table == nullptr) {
-            return rowHeight(style_, row, body_.width()) * (shrinks(row) ? kSmallestDrawings : 1);
-        }
-        const std::vector<double> heights = layout(row, *table).rows;
-        const std::size_t shown = std::min<std::size_t>(3, heights.size());
-        return std::max(std::accumulate(heights.begin(), heights.begin() + shown, 0.0),
-                        besideHeight(row));
-    }
-
     // The row's height with the rows that keep with it and the start of
     // the row they keep with.
     double keptWithNextHeight(std::size_t i) const {
         const auto* line = std::get_if<TextLine>(rows_[i].front());
         if (!keepsWithNext(rows_[i]) || (line != nullptr && !line->text.ends_with(':')) ||
             i + 1 == rows_.size()) {
-            return startHeight(rows_[i]);
+            return measures_[i].start;
         }
-        double needed = rowHeight(style_, rows_[i], body_.width());
+        double needed = measures_[i].height;
         std::size_t next = i + 1;
         for (; keepsWithNext(rows_[next]) && next + 1 < rows_.size(); ++next) {
-            needed += rowHeight(style_, rows_[next], body_.width());
+            needed += measures_[next].height;
         }
-        return needed + startHeight(rows_[next]);
+        return needed + measures_[next].start;
     }
 
     // The table's rows, as many on each page as fit under its header: two
     // at least before a break, three after it.
-    void placeBroken(const Row& row, const Table& table) {
-        const std::vector<double> heights = layout(row, table).rows;
+    void placeBroken(const Row& row, const Measure& m) {
+        const std::vector<double>& heights = m.tableRows;
         const std::size_t end = heights.size();
-        const double beside = besideHeight(row);
+        const double beside = m.beside;
         std::size_t first = 1;
         while (first < end) {
             const double minimum = first == 1 ? beside : 0;
@@ -211,6 +215,7 @@ private:
     const PageStyle& style_;
     const std::vector<Row>& rows_;
     const QRectF body_;
+    std::vector<Measure> measures_;
     std::vector<Page> pages_;
     double y_ = 0;
 };
