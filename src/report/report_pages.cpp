@@ -5,6 +5,8 @@
 #include "report/report_style.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <numeric>
 #include <variant>
 #include <vector>
@@ -135,7 +137,7 @@ private:
             const std::vector<double> widths = blockWidths(style_, row, body_.width());
             m.tableRows = layOutTable(style_, *table, widths.front()).rows;
             m.beside = row.size() > 1 ? blockHeight(style_, *row[1], widths[1]) : 0;
-            const std::size_t shown = std::min<std::size_t>(3, m.tableRows.size());
+            const auto shown = std::min<std::ptrdiff_t>(3, std::ssize(m.tableRows));
             m.start = std::max(
                 std::accumulate(m.tableRows.begin(), m.tableRows.begin() + shown, 0.0), m.beside);
         }
