@@ -25,19 +25,34 @@ struct CrossReference {
     qsizetype entries; // where the first entry starts
     qsizetype count;
     qsizetype startxref; // where the number after "startxref" starts
+    qsizetype startxrefDigits;
 };
 
 constexpr qsizetype kEntrySize = 20;
 constexpr qsizetype kOffsetDigits = 10;
 
-std::optional<qsizetype> number(const QByteArray& pdf, qsizetype at) {
+// The digits at `at`: their value and how many they are.
+struct Number {
+    qsizetype value;
+    qsizetype digits;
+};
+
+std::optional<Number> numberAt(const QByteArray& pdf, qsizetype at) {
+    if (at < 0 || at >= pdf.size()) {
+        return std::nullopt;
+    }
     qsizetype end = at;
     while (end < pdf.size() && pdf[end] >= '0' && pdf[end] <= '9') {
         ++end;
     }
     bool ok = false;
     const qsizetype value = QByteArrayView(pdf).sliced(at, end - at).toLongLong(&ok);
-    return ok ? std::optional<qsizetype>(value) : std::nullopt;
+    return ok ? std::optional<Number>(Number{value, end - at}) : std::nullopt;
+}
+
+std::optional<qsizetype> number(const QByteArray& pdf, qsizetype at) {
+    const std::optional<Number> n = numberAt(pdf, at);
+    return n ? std::optional<qsizetype>(n->value) : std::nullopt;
 }
 
 std::optional<CrossReference> crossReference(const QByteArray& pdf) {
@@ -46,16 +61,17 @@ std::optional<CrossReference> crossReference(const QByteArray& pdf) {
         return std::nullopt;
     }
     const qsizetype startxref = keyword + 10;
-    const std::optional<qsizetype> table = number(pdf, startxref);
-    if (!table || *table < 0 || *table >= keyword || !pdf.sliced(*table).startsWith("xref\n0 ")) {
+    const std::optional<Number> table = numberAt(pdf, startxref);
+    if (!table || table->value < 0 || table->value >= keyword ||
+        !pdf.sliced(table->value).startsWith("xref\n0 ")) {
         return std::nullopt;
     }
-    const std::optional<qsizetype> count = number(pdf, *table + 7);
-    const qsizetype entries = pdf.indexOf('\n', *table + 7) + 1;
-    if (!count || entries <= 0 || entries + *count * kEntrySize > keyword) {
+    const std::optional<qsizetype> count = number(pdf, table->value + 7);
+    const qsizetype entries = pdf.indexOf('\n', table->value + 7) + 1;
+    if (!count || *count < 1 || entries <= 0 || entries + *count * kEntrySize > keyword) {
         return std::nullopt;
     }
-    return CrossReference{*table, entries, *count, startxref};
+    return CrossReference{table->value, entries, *count, startxref, table->digits};
 }
 
 // Where object `object` starts, from the table.
@@ -105,8 +121,7 @@ QByteArray edited(const QByteArray& pdf, const CrossReference& xref,
                  QByteArray::number(moved(*offset)).rightJustified(kOffsetDigits, '0')});
         }
     }
-    const qsizetype end = pdf.indexOf(' ', xref.startxref);
-    edits.push_back({xref.startxref, end - xref.startxref, QByteArray::number(moved(xref.table))});
+    edits.push_back({xref.startxref, xref.startxrefDigits, QByteArray::number(moved(xref.table))});
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at < b.at; });
 
     QByteArray result;
@@ -141,11 +156,11 @@ void describe(QByteArray& pdf, const QString& author, const QString& subject) {
     // The metadata stream and its length, and where dc:title ends in it.
     const qsizetype metadata = pdf.indexOf("/Type /Metadata /Subtype /XML\n/Length ");
     const qsizetype length = metadata < 0 ? -1 : metadata + 38;
-    const std::optional<qsizetype> streamLength = length < 0 ? std::nullopt : number(pdf, length);
-    const qsizetype title = metadata < 0 ? -1 : pdf.indexOf("</dc:title>\n", metadata);
-    const qsizetype stream = metadata < 0 ? -1 : pdf.indexOf("\nstream\n", metadata) + 8;
-    if (infoEnd < 0 || infoEnd > xref->table || !streamLength || title < 0 || stream < 8 ||
-        title < stream || title > stream + *streamLength) {
+    const std::optional<Number> streamLength = numberAt(pdf, length);
+    const qsizetype stream = metadata < 0 ? -1 : pdf.indexOf("\nstream\n", metadata);
+    const qsizetype title = stream < 0 ? -1 : pdf.indexOf("</dc:title>\n", stream);
+    if (infoEnd < 0 || infoEnd > xref->table || !streamLength || stream < 0 || title < 0 ||
+        title > stream + 8 + streamLength->value || title > xref->table) {
         return;
     }
 
@@ -162,11 +177,11 @@ void describe(QByteArray& pdf, const QString& author, const QString& subject) {
                "xml:lang=\"x-default\">" +
                xmlText(subject) + "</rdf:li>\n        </rdf:Alt>\n      </dc:description>\n";
     }
-    const qsizetype lengthDigits = pdf.indexOf('\n', length) - length;
-    pdf = edited(pdf, *xref,
-                 {{infoEnd, 0, entries},
-                  {title + 12, 0, xmp},
-                  {length, lengthDigits, QByteArray::number(*streamLength + xmp.size())}});
+    pdf = edited(
+        pdf, *xref,
+        {{infoEnd, 0, entries},
+         {title + 12, 0, xmp},
+         {length, streamLength->digits, QByteArray::number(streamLength->value + xmp.size())}});
 }
 
 void identifyByContent(QByteArray& pdf) {
