@@ -146,6 +146,7 @@ inline constexpr const char* DNavesZoneC_Edit = "DNavesZoneC_Edit";
 inline constexpr const char* DNavesZoneD_Edit = "DNavesZoneD_Edit";
 inline constexpr const char* reportObjectField = "ReportObject_Edit";
 inline constexpr const char* reportAuthorField = "ReportAuthor_Edit";
+inline constexpr const char* reportCheckerField = "ReportChecker_Edit";
 inline constexpr const char* reportProfileChoice = "ReportProfile_CheckBox";
 inline constexpr const char* correlationChoice = "Correlation_CheckBox";
 

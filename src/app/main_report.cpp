@@ -18,8 +18,12 @@
 
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zarvo {
 
@@ -51,6 +55,7 @@ std::optional<report::Document> MainWindowModel::makeReport() {
     report::ReportInput input;
     input.object = reportObjectField.text();
     input.author = reportAuthorField.text();
+    input.checker = reportCheckerField.text();
     input.date = today();
     input.program = "Zarvo " + std::string(AboutWindowModel::kVersion);
     input.building = loadCaseBuilding(*this, *scheme);
@@ -106,11 +111,19 @@ void MainWindowModel::printReport() {
     }
 }
 
+// The heading's fields and the settings that keep them.
+std::vector<std::pair<std::string_view, TextField*>> MainWindowModel::reportHeadingFields() {
+    return {{report_texts::kObjectKey, &reportObjectField},
+            {report_texts::kAuthorKey, &reportAuthorField},
+            {report_texts::kCheckerKey, &reportCheckerField}};
+}
+
 void MainWindowModel::setReportHeadingStore(SettingsWriter* store) {
     reportHeadingStore_ = store;
     if (store != nullptr) {
-        reportObjectField.setText(store->value(report_texts::kObjectKey));
-        reportAuthorField.setText(store->value(report_texts::kAuthorKey));
+        for (const auto& [key, field] : reportHeadingFields()) {
+            field->setText(store->value(key));
+        }
     }
 }
 
@@ -120,11 +133,14 @@ void MainWindowModel::keepReportHeading() {
     }
     // Written only when changed: a settings file nobody may write stays
     // untouched while its texts are the same.
-    if (reportHeadingStore_->value(report_texts::kObjectKey) != reportObjectField.text() ||
-        reportHeadingStore_->value(report_texts::kAuthorKey) != reportAuthorField.text()) {
-        reportHeadingStore_->setValues(
-            {{std::string(report_texts::kObjectKey), reportObjectField.text()},
-             {std::string(report_texts::kAuthorKey), reportAuthorField.text()}});
+    std::map<std::string, std::string> values;
+    bool changed = false;
+    for (const auto& [key, field] : reportHeadingFields()) {
+        changed = changed || reportHeadingStore_->value(key) != field->text();
+        values.emplace(key, field->text());
+    }
+    if (changed) {
+        reportHeadingStore_->setValues(values);
     }
 }
 

@@ -19,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zarvo {
 
@@ -309,8 +311,9 @@ public:
     // Where the report's heading is kept between runs; its texts go into
     // the fields at once.
     void setReportHeadingStore(SettingsWriter* store);
-    TextField reportObjectField{*this, main_names::reportObjectField, ""}; // "Обект"
-    TextField reportAuthorField{*this, main_names::reportAuthorField, ""}; // "Изготвил"
+    TextField reportObjectField{*this, main_names::reportObjectField, ""};   // "Обект"
+    TextField reportAuthorField{*this, main_names::reportAuthorField, ""};   // "Изготвил"
+    TextField reportCheckerField{*this, main_names::reportCheckerField, ""}; // "Проверил"
     CheckBox reportProfileChoice{*this, main_names::reportProfileChoice, "с ветрови профил"};
     // The load cases' lack of correlation, EN 7.2.2(3).
     CheckBox correlationChoice{*this, main_names::correlationChoice,
@@ -380,6 +383,7 @@ private:
     // The calculation report (main_report.cpp).
     std::optional<report::Document> makeReport();
     void keepReportHeading();
+    std::vector<std::pair<std::string_view, TextField*>> reportHeadingFields();
     ReportWriter* reportWriter_ = nullptr;
     SettingsWriter* reportHeadingStore_ = nullptr;
 };

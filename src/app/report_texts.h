@@ -12,6 +12,7 @@ inline constexpr std::string_view kPdfExtension = "pdf";
 // The settings that keep the report's heading between runs.
 inline constexpr std::string_view kObjectKey = "ReportObject";
 inline constexpr std::string_view kAuthorKey = "ReportAuthor";
+inline constexpr std::string_view kCheckerKey = "ReportChecker";
 
 // A build without Qt's PDF writer cannot make the report.
 inline constexpr std::string_view kNeedsQt =

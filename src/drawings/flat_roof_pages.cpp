@@ -7,7 +7,7 @@
 namespace zarvo::drawings::sketch {
 namespace {
 
-const QString kPitchRange = QStringLiteral("−5° ≤ α ≤ +5°");
+const QString kPitchRange = QStringLiteral("-5° ≤ α ≤ +5°");
 
 } // namespace
 

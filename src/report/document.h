@@ -58,6 +58,7 @@ struct Document {
     std::string title;   // the report's title
     std::string object;  // "Обект"
     std::string author;  // "Изготвил"
+    std::string checker; // "Проверил"
     std::string date;    // the day it was made
     std::string program; // program name and version
     std::vector<Block> blocks;

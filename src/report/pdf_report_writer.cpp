@@ -1,13 +1,13 @@
 #include "report/pdf_report_writer.h"
 
+#include "report/pdf_metadata.h"
 #include "report/report_pages.h"
 #include "report/report_style.h"
 
 #include "core/errors.h"
 
 #include <QBuffer>
-#include <QByteArrayView>
-#include <QCryptographicHash>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,29 +20,16 @@ namespace {
 // Fine enough for the drawings' lines, small enough for the file.
 constexpr int kResolution = 600;
 
-// Qt draws the file's identifier at random. It becomes a digest of the
-// pages, fonts and the rest after the information and metadata (which hold
-// the date), so that the same inputs give the same file apart from the
-// date. Both are 32 hexadecimal digits: no offset of the file moves.
-void identifyByContent(QByteArray& pdf) {
-    const qsizetype trailer = pdf.lastIndexOf("trailer");
-    const qsizetype id = pdf.indexOf("/ID [ <", trailer);
-    const qsizetype content = pdf.indexOf("\n3 0 obj\n");
-    constexpr qsizetype kDigits = 32;
-    if (trailer < 0 || id < 0 || content < 0 || content > trailer) {
-        return;
-    }
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArrayView(pdf).sliced(content, trailer - content),
-                                 QCryptographicHash::Md5)
-            .toHex();
-    const qsizetype first = id + 7;
-    const qsizetype second = first + kDigits + 3; // past "> <"
-    if (second + kDigits <= pdf.size() && pdf.mid(first + kDigits, 3) == "> <") {
-        pdf.replace(first, kDigits, digest);
-        pdf.replace(second, kDigits, digest);
-    }
-}
+// Qt writes the fonts in the order of a hash table, which differs from run
+// to run with the process's random seed: while the report is written the
+// seed is fixed, so that the same inputs give the same file.
+class FixedHashSeed {
+public:
+    FixedHashSeed() { QHashSeed::setDeterministicGlobalSeed(); }
+    ~FixedHashSeed() { QHashSeed::resetRandomGlobalSeed(); }
+    FixedHashSeed(const FixedHashSeed&) = delete;
+    FixedHashSeed& operator=(const FixedHashSeed&) = delete;
+};
 
 } // namespace
 
@@ -50,6 +37,7 @@ std::vector<unsigned char> pdfBytes(const Document& document) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
+        const FixedHashSeed seed;
         QPdfWriter writer(&buffer);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
         writer.setResolution(kResolution);
@@ -66,6 +54,7 @@ std::vector<unsigned char> pdfBytes(const Document& document) {
         painter.end();
     }
     QByteArray bytes = buffer.data();
+    describe(bytes, qt(document.author), qt(document.object));
     identifyByContent(bytes);
     return {bytes.begin(), bytes.end()};
 }

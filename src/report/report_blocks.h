@@ -6,8 +6,10 @@
 #include "report/report_style.h"
 
 #include <QPainter>
+#include <QPointF>
 #include <QRectF>
 
+#include <cstddef>
 #include <vector>
 
 namespace zarvo::report {
@@ -18,10 +20,25 @@ using Row = std::vector<const Block*>;
 double rowHeight(const PageStyle& style, const Row& row, double width);
 void paintRow(QPainter& painter, const PageStyle& style, const Row& row, const QRectF& rect);
 
-// The heading of the first page: title, object, author, date, program.
-double headingHeight(const PageStyle& style, const Document& document, double width);
-void paintHeading(QPainter& painter, const PageStyle& style, const Document& document,
-                  const QRectF& rect);
+double blockHeight(const PageStyle& style, const Block& block, double width);
+void paintBlock(QPainter& painter, const PageStyle& style, const Block& block, const QRectF& rect);
+// The widths of a row's blocks: a table beside something else is as wide as
+// its texts, the others share the rest alike.
+std::vector<double> blockWidths(const PageStyle& style, const Row& row, double width);
+
+// A table at a width: its columns' widths and its rows' heights, the
+// header's first. A table split over pages repeats its header on each.
+struct TableLayout {
+    std::vector<double> columns;
+    std::vector<double> rows;
+};
+TableLayout layOutTable(const PageStyle& style, const Table& table, double width);
+// The space after a table's last row.
+double tableGap(const PageStyle& style);
+// The header and the rows [first, last) from `topLeft` down.
+void paintTableRows(QPainter& painter, const PageStyle& style, const Table& table,
+                    const TableLayout& layout, std::size_t first, std::size_t last,
+                    QPointF topLeft);
 
 // The drawing of a scheme page with its field texts, and the wind profile
 // chart (report_drawing.cpp).

@@ -70,6 +70,7 @@ Document reportDocument(const ReportInput& in, cases::TableSource& tables) {
     document.title = "Ветрови въздействия по БДС EN 1991-1-4";
     document.object = in.object;
     document.author = in.author;
+    document.checker = in.checker;
     document.date = in.date;
     document.program = in.program;
 

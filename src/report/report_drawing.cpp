@@ -55,7 +55,10 @@ double drawingHeight(const PageStyle& style, const Drawing& drawing, double widt
 void paintDrawing(QPainter& painter, const PageStyle& style, const Drawing& drawing,
                   const QRectF& rect) {
     const drawings::SchemeDrawing* sketch = drawings::schemeDrawing(drawing.pageName);
-    const QRectF area(rect.left(), rect.top(), rect.width(), style.mm(kDrawingHeightMm));
+    // A row of drawings may be given less than its height to fit a page.
+    const QRectF area(rect.left(), rect.top(), rect.width(),
+                      std::min(style.mm(kDrawingHeightMm),
+                               rect.height() - captionHeight(style, drawing, rect.width())));
     if (sketch != nullptr) {
         const QSizeF size = sketch->size();
         const double scale = std::min(area.width() / size.width(), area.height() / size.height());

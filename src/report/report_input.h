@@ -13,6 +13,7 @@ namespace zarvo::report {
 struct ReportInput {
     std::string object;  // "Обект"
     std::string author;  // "Изготвил"
+    std::string checker; // "Проверил"
     std::string date;    // the day it was made
     std::string program; // program name and version
 

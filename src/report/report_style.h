@@ -7,7 +7,9 @@
 #include <QPaintDevice>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <limits>
 #include <string>
 
 namespace zarvo::report {
@@ -32,6 +34,13 @@ public:
     QFont titleFont() const { return font(15, true); }
     QFont boldFont() const { return font(9.5, true); }
     QFontMetricsF metrics(const QFont& f) const { return QFontMetricsF(f, &device_); }
+    double lineHeight(const QFont& f) const { return metrics(f).lineSpacing(); }
+    // `text` broken into lines at `width` as the page paints them, at word
+    // boundaries where it can, the lines after the first `indent` narrower;
+    // a text longer than `maxLines` lines ends the last one in "…". An empty
+    // text is one empty line.
+    QStringList lines(const QFont& f, const QString& text, double width,
+                      int maxLines = std::numeric_limits<int>::max(), double indent = 0) const;
 
 private:
     // DejaVu Sans: every glyph of Bulgarian and of the formulas.
@@ -40,8 +49,9 @@ private:
     QPaintDevice& device_;
 };
 
-inline QString qt(const std::string& text) {
-    return QString::fromStdString(text);
-}
+// A document's text as the page shows it. A negative number is written with
+// the hyphen-minus the program writes everywhere else, never the minus
+// sign, so that a search for "-0.3" finds each of its places in the file.
+QString qt(const std::string& text);
 
 } // namespace zarvo::report

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
@@ -78,15 +79,20 @@ void Toolbar::addReportHeading(QHBoxLayout& layout, MainWindowModel& model) {
     auto* heading = new QWidget(layout.parentWidget());
     auto* form = new QFormLayout(heading);
     form->setContentsMargins(12, 4, 4, 4);
-    const auto addField = [&](TextField& field, const QString& caption) {
-        auto* edit = new QLineEdit(heading);
-        edit->setObjectName(QString::fromStdString(field.name()));
-        edit->setMinimumWidth(260);
-        form->addRow(caption, edit);
-        reportBindings_.push_back(std::make_unique<LineEditBinding>(*edit, field));
+    const auto edit = [&](TextField& field, int width) {
+        auto* line = new QLineEdit(heading);
+        line->setObjectName(QString::fromStdString(field.name()));
+        line->setMinimumWidth(width);
+        reportBindings_.push_back(std::make_unique<LineEditBinding>(*line, field));
+        return line;
     };
-    addField(model.reportObjectField, QStringLiteral("Обект"));
-    addField(model.reportAuthorField, QStringLiteral("Изготвил"));
+    form->addRow(QStringLiteral("Обект"), edit(model.reportObjectField, 260));
+    // The one who checks the note signs beside the one who made it.
+    auto* signatures = new QHBoxLayout;
+    signatures->addWidget(edit(model.reportAuthorField, 160), 1);
+    signatures->addWidget(new QLabel(QStringLiteral("Проверил"), heading));
+    signatures->addWidget(edit(model.reportCheckerField, 160), 1);
+    form->addRow(QStringLiteral("Изготвил"), signatures);
     auto* profile =
         new QCheckBox(QString::fromStdString(model.reportProfileChoice.caption()), heading);
     profile->setObjectName(QString::fromStdString(model.reportProfileChoice.name()));

@@ -155,17 +155,42 @@ TEST_F(ReportTest, TheSameInputsGiveTheSameFileApartFromTheDate) {
               std::regex_replace(fileBytes(second), dates, "date"));
 }
 
+// Runs of zarvo-cli, each a process of its own with its own hash seed: the
+// same bytes but for the dates.
+TEST_F(ReportTest, RunsOfZarvoCliGiveTheSameFileApartFromTheDate) {
+    std::vector<std::string> files;
+    for (const char* name : {"1.pdf", "2.pdf", "3.pdf", "4.pdf"}) {
+        const fs::path file = folder / name;
+        commandOutput("env XDG_CONFIG_HOME='" + folder.path().string() + "' " +
+                      std::string(ZARVO_CLI) + " --data " + ZARVO_DATA_DIR +
+                      " --do TForm1::AdvToolBarButton3Click --do TForm1::BitBtn9Click" +
+                      " --set TForm1.ReportObject_Edit=Склад" +
+                      " --set TForm1.ReportAuthor_Edit=Петрова" +
+                      " --set TForm1.ReportProfile_CheckBox.checked=1 --answer '" + file.string() +
+                      "' --do TForm1::PdfReportClick");
+        files.push_back(fileBytes(file));
+    }
+    const std::regex dates("D:[0-9]{14}[^)]*\\)|[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9:]{8}[^<\"]*[<\"]");
+    for (std::size_t i = 1; i < files.size(); ++i) {
+        EXPECT_EQ(std::regex_replace(files[0], dates, "date"),
+                  std::regex_replace(files[i], dates, "date"))
+            << "run " << i + 1;
+    }
+}
+
 TEST_F(ReportTest, ZarvoCliWritesTheReportWithoutADisplay) {
     const fs::path file = folder / "cli.pdf";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                                 std::string(ZARVO_CLI) + " --data " + ZARVO_DATA_DIR +
                                 " --do TForm1::AdvToolBarButton3Click" +
                                 " --do TForm1::BitBtn9Click --set TForm1.ReportObject_Edit=Склад" +
-                                " --answer '" + file.string() + "' --do TForm1::PdfReportClick";
+                                " --set TForm1.ReportChecker_Edit=Иванов" + " --answer '" +
+                                file.string() + "' --do TForm1::PdfReportClick";
     const std::string summary = commandOutput(command);
     ASSERT_TRUE(fs::exists(file)) << summary;
     const std::string text = pdfText(file);
     EXPECT_NE(text.find("Обект: Склад"), std::string::npos);
+    EXPECT_NE(pageText(file, 1).find("Проверил: Иванов"), std::string::npos);
 
     prepareScheme(3);
     for (const std::string cpi : {"0.2", "-0.3"}) {

@@ -98,6 +98,9 @@ TEST_F(SavingTest, PdfReportTakesTheHeadingTypedBesideItsButtonAndKeepsIt) {
     auto* object = widget<QLineEdit>("ReportObject_Edit");
     ASSERT_NE(object, nullptr);
     typeInto(*object, QStringLiteral("Склад"));
+    auto* checker = widget<QLineEdit>("ReportChecker_Edit");
+    ASSERT_NE(checker, nullptr);
+    typeInto(*checker, QStringLiteral("Иванов"));
     auto* profile = widget<QCheckBox>("ReportProfile_CheckBox");
     ASSERT_NE(profile, nullptr);
     QTest::mouseClick(profile, Qt::LeftButton, {}, QPoint(8, profile->height() / 2));
@@ -114,6 +117,7 @@ TEST_F(SavingTest, PdfReportTakesTheHeadingTypedBesideItsButtonAndKeepsIt) {
     EXPECT_TRUE(pdf.read(8).startsWith("%PDF-1.4"));
     // Kept for the next run in the settings file.
     EXPECT_EQ(session().reportSettings.value("ReportObject"), "Склад");
+    EXPECT_EQ(session().reportSettings.value("ReportChecker"), "Иванов");
     EXPECT_TRUE(widget<QToolButton>("PrintReport")->isEnabled());
 }
 
