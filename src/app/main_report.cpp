@@ -4,15 +4,14 @@
 // The window's own fields do not change.
 #include "app/main_window_model.h"
 
-#include "app/grid_export.h"
 #include "app/report_content.h"
 #include "app/report_texts.h"
 #include "app/report_writer.h"
+#include "app/save_flow.h"
 #include "app/settings_writer.h"
+#include "core/component_visit.h"
 #include "core/errors.h"
 #include "core/numbers.h"
-#include "core/utf8_path.h"
-#include "files/atomic_file.h"
 
 #include <filesystem>
 #include <memory>
@@ -67,29 +66,41 @@ private:
 void copyWindowState(const MainWindowModel& from, MainWindowModel& to) {
     to.schemeIndex = from.schemeIndex;
     for (const Component* source : from.components()) {
-        Component* target = to.find(source->name());
-        if (const auto* field = dynamic_cast<const TextField*>(source)) {
-            auto& copy = dynamic_cast<TextField&>(*target);
-            copy.setText(field->text());
-            copy.setVisible(field->visible());
-            copy.setEnabled(field->enabled());
-        } else if (const auto* grid = dynamic_cast<const Grid*>(source)) {
-            auto& copy = dynamic_cast<Grid&>(*target);
-            copy.assign(grid->texts(), grid->sizes());
-            copy.setRow(grid->row());
-        } else if (const auto* radio = dynamic_cast<const RadioGroup*>(source)) {
-            auto& copy = dynamic_cast<RadioGroup&>(*target);
-            copy.setIndex(radio->index());
-            copy.setEnabled(radio->enabled());
-        } else if (const auto* combo = dynamic_cast<const ComboBox*>(source)) {
-            auto& copy = dynamic_cast<ComboBox&>(*target);
-            copy.setText(combo->text());
-            copy.setEnabled(combo->enabled());
-        } else if (const auto* box = dynamic_cast<const CheckBox*>(source)) {
-            dynamic_cast<CheckBox&>(*target).setChecked(box->checked());
-        } else if (const auto* pages = dynamic_cast<const PageControl*>(source)) {
-            dynamic_cast<PageControl&>(*target).setActiveIndex(pages->activeIndex());
-        }
+        // The copy is the same class: its component of this name is of
+        // the same kind.
+        Component& target = *to.find(source->name());
+        visit(*source,
+              Overloaded{
+                  [&](const TextField& field) {
+                      auto& copy = static_cast<TextField&>(target);
+                      copy.setText(field.text());
+                      copy.setVisible(field.visible());
+                      copy.setEnabled(field.enabled());
+                  },
+                  [&](const Grid& grid) {
+                      auto& copy = static_cast<Grid&>(target);
+                      copy.assign(grid.texts(), grid.sizes());
+                      copy.setRow(grid.row());
+                  },
+                  [&](const RadioGroup& radio) {
+                      auto& copy = static_cast<RadioGroup&>(target);
+                      copy.setIndex(radio.index());
+                      copy.setEnabled(radio.enabled());
+                  },
+                  [&](const ComboBox& combo) {
+                      auto& copy = static_cast<ComboBox&>(target);
+                      copy.setText(combo.text());
+                      copy.setEnabled(combo.enabled());
+                  },
+                  [&](const CheckBox& box) {
+                      static_cast<CheckBox&>(target).setChecked(box.checked());
+                  },
+                  [&](const PageControl& pages) {
+                      static_cast<PageControl&>(target).setActiveIndex(pages.activeIndex());
+                  },
+                  // A chart series is not copied.
+                  [](const Series&) {},
+              });
     }
 }
 
@@ -133,16 +144,9 @@ void MainWindowModel::writePdfReport() {
     options.filter = report_texts::kPdfFilter;
     options.defaultExt = report_texts::kPdfExtension;
     options.overwritePrompt = true;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
+    if (saveThroughDialog(prompts_, options, Replacing::AskFirst, pdf)) {
+        keepReportHeading();
     }
-    const std::filesystem::path path = pathFromUtf8(*file);
-    if (!mayReplace(prompts_, path)) {
-        return;
-    }
-    files::writeFileAtomically(path, pdf);
-    keepReportHeading();
 }
 
 void MainWindowModel::printReport() {
