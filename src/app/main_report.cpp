@@ -7,6 +7,7 @@
 #include "app/report_content.h"
 #include "app/report_texts.h"
 #include "app/report_writer.h"
+#include "cases/load_cases.h"
 #include "app/save_flow.h"
 #include "app/settings_writer.h"
 #include "core/component_visit.h"
@@ -25,8 +26,8 @@ namespace {
 
 // The internal pressure cases every report shows; the window's own value is
 // a third case when it is another number.
-constexpr std::string_view kPositiveCpi = "0.2";
-constexpr std::string_view kNegativeCpi = "-0.3";
+constexpr std::string_view kPositiveCpi = cases::kInternalPressures[0];
+constexpr std::string_view kNegativeCpi = cases::kInternalPressures[1];
 
 std::vector<std::string> internalPressureCases(const std::string& windowCpi) {
     std::vector<std::string> cases{std::string(kPositiveCpi), std::string(kNegativeCpi)};

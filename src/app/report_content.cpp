@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "schemes/scheme_catalogue.h"
+#include "schemes/table_choice.h"
 
 #include <ctime>
 #include <string>
@@ -70,9 +71,9 @@ std::string tableRowLabel(const MainWindowModel& run, std::size_t zones) {
 // The loaded area the coefficients are for, as the window chose it.
 std::string loadedAreaText(const MainWindowModel& run) {
     switch (run.cpeChoice.index()) {
-    case 0:
+    case schemes::kCpe10Item:
         return "cpe,10 (A ≥ 10 m²)";
-    case 1:
+    case schemes::kCpe1Item:
         return "cpe,1 (A ≤ 1 m²)";
     default:
         return "A = " + run.loadedAreaField.text() + " m²";
@@ -86,7 +87,7 @@ std::string blockageText(const MainWindowModel& run) {
     if (item < 0 || static_cast<std::size_t>(item) >= items.size()) {
         return {};
     }
-    if (static_cast<std::size_t>(item) + 1 == items.size()) { // "fi ="
+    if (item == schemes::kBlockageFieldItem) {
         return "φ = " + run.blockageField.text();
     }
     return items[static_cast<std::size_t>(item)];

@@ -55,7 +55,7 @@ double height(const PageStyle& style, const Formula& b, double width) {
 void paint(QPainter& painter, const PageStyle& style, const Formula& b, const QRectF& rect) {
     const double clause = style.mm(kClauseWidthMm);
     painter.setFont(style.smallFont());
-    painter.setPen(QColor(90, 90, 90));
+    painter.setPen(kClauseColour);
     painter.drawText(QRectF(rect.left(), rect.top(), clause, rect.height()), kWrap, qt(b.clause));
     painter.setPen(Qt::black);
     painter.setFont(style.boldFont());
@@ -118,7 +118,7 @@ void paint(QPainter& painter, const PageStyle& style, const Table& b, const QRec
     const std::vector<double> widths = columnWidths(style, b, rect.width());
     const std::vector<double> heights = rowHeights(style, b, widths);
     const double padding = style.mm(kCellPaddingMm);
-    painter.setPen(QPen(QColor(120, 120, 120), style.mm(0.15)));
+    painter.setPen(QPen(kRuleColour, style.mm(0.15)));
     double y = rect.top();
     for (std::size_t r = 0; r < b.rows.size(); ++r) {
         double x = rect.left();
@@ -126,14 +126,14 @@ void paint(QPainter& painter, const PageStyle& style, const Table& b, const QRec
         for (std::size_t c = 0; c < widths.size(); ++c) {
             const QRectF cell(x, y, widths[c], heights[r]);
             if (r == 0) {
-                painter.fillRect(cell, QColor(230, 236, 230));
+                painter.fillRect(cell, kHeaderFill);
             }
             painter.drawRect(cell);
             if (c < b.rows[r].size()) {
                 painter.setPen(Qt::black);
                 painter.drawText(cell.adjusted(padding, style.mm(0.6), -padding, 0), kWrap,
                                  qt(b.rows[r][c]));
-                painter.setPen(QPen(QColor(120, 120, 120), style.mm(0.15)));
+                painter.setPen(QPen(kRuleColour, style.mm(0.15)));
             }
             x += widths[c];
         }

@@ -19,8 +19,6 @@ namespace {
 constexpr double kDrawingHeightMm = 105;
 constexpr double kChartHeightMm = 150;
 constexpr int kCaption = Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignTop;
-// The window's colour of fields that hold distances in metres.
-const QColor kDistanceColour(166, 202, 240);
 
 double captionHeight(const PageStyle& style, const Drawing& drawing, double width) {
     return style.metrics(style.smallFont())
@@ -31,8 +29,8 @@ double captionHeight(const PageStyle& style, const Drawing& drawing, double widt
 
 // The field over its zone or dimension, as the window shows it.
 void paintField(QPainter& painter, const ui::FieldSpot& spot, const QString& text) {
-    painter.setPen(QPen(QColor(110, 110, 110), 0.8));
-    painter.setBrush(spot.kind == ui::SpotKind::Distance ? kDistanceColour : QColor(Qt::white));
+    painter.setPen(QPen(kFieldBorderColour, 0.8));
+    painter.setBrush(ui::spotFill(spot.kind));
     painter.drawRect(spot.box);
     painter.setPen(Qt::black);
     // A long text gets a smaller font so that it stays in its box.
@@ -105,7 +103,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
 
     painter.setFont(style.smallFont());
     const QFontMetricsF metrics = style.metrics(style.smallFont());
-    painter.setPen(QPen(QColor(215, 215, 215), style.mm(0.1)));
+    painter.setPen(QPen(kChartGridColour, style.mm(0.1)));
     // Tenths of kN/m², fifths or halves: no more than eight labels.
     double step = 0.1;
     for (const double wider : {0.2, 0.5, 1.0}) {
@@ -116,7 +114,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
     const int qpSteps = static_cast<int>(std::floor(qpTop / step + 1e-9));
     for (int i = 0; i <= qpSteps; ++i) {
         const double qp = i * step;
-        painter.setPen(QPen(QColor(215, 215, 215), style.mm(0.1)));
+        painter.setPen(QPen(kChartGridColour, style.mm(0.1)));
         painter.drawLine(at(qp, 0), at(qp, zTop));
         painter.setPen(Qt::black);
         const QString label = QString::number(qp, 'g', 3);
@@ -125,7 +123,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
     for (int z = 0; z <= zTop; z += 10) {
-        painter.setPen(QPen(QColor(215, 215, 215), style.mm(0.1)));
+        painter.setPen(QPen(kChartGridColour, style.mm(0.1)));
         painter.drawLine(at(0, z), at(qpTop, z));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(plot.left() - style.mm(12), at(0, z).y() - metrics.height() / 2,
@@ -146,7 +144,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
     for (const auto& [qp, z] : chart.points) {
         line << at(qp, z);
     }
-    painter.setPen(QPen(QColor(200, 30, 30), style.mm(0.4)));
+    painter.setPen(QPen(kProfileLineColour, style.mm(0.4)));
     painter.drawPolyline(line);
 }
 

@@ -86,7 +86,7 @@ std::vector<Page> paginate(const PageStyle& style, const Document& document,
 void paintFooter(QPainter& painter, const PageStyle& style, const Document& document, int page,
                  int pages) {
     const QRectF footer = style.footer();
-    painter.setPen(QPen(QColor(120, 120, 120), style.mm(0.15)));
+    painter.setPen(QPen(kRuleColour, style.mm(0.15)));
     painter.drawLine(footer.topLeft(), footer.topRight());
     painter.setPen(Qt::black);
     painter.setFont(style.smallFont());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QChar>
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
@@ -17,6 +18,15 @@ namespace zarvo::ui {
 // What a field shows: a zone pressure in kN/m² (shown uncoloured) or a
 // distance in metres (shown sky blue), as the window's colour legend says.
 enum class SpotKind { Pressure, Distance };
+
+// The fill of a field that holds a distance in metres, in the window, its
+// colour legend and the report alike.
+inline const QColor kDistanceFill{166, 202, 240}; // sky blue
+
+// The fill of a field of that kind laid over a drawing.
+inline QColor spotFill(SpotKind kind) {
+    return kind == SpotKind::Distance ? kDistanceFill : QColor(Qt::white);
+}
 
 // Where a field of the main window's model sits on the drawing: its
 // component name and its box in drawing coordinates.
