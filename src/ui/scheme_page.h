@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,15 +26,16 @@ public:
     // `form` by name. A page without a sketch stays white.
     SchemePage(std::string_view pageName, Form& form, QWidget* parent = nullptr);
 
-    // Makes the page's fields, showing what the model holds, the first time
-    // it is called; true when it made them now.
-    bool buildFields();
+    // Called after the page has made its fields, the first time it is
+    // shown.
+    void onFieldsBuilt(std::function<void()> listener) { fieldsBuilt_ = std::move(listener); }
     // Shows what the model holds in the fields made so far.
     void refresh() override;
     // The fields made so far, in the order they are read on the sketch.
     std::vector<QWidget*> fieldsInReadingOrder() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -42,6 +44,9 @@ private:
     // allows, proportions kept, centred across and from the top down.
     QTransform drawingToPage() const;
     void placeFields();
+    // Makes the page's fields, showing what the model holds, the first time
+    // it is called; true when it made them now.
+    bool buildFields();
 
     struct PlacedField {
         QLineEdit* edit;
@@ -52,6 +57,7 @@ private:
     bool built_ = false;
     std::vector<PlacedField> fields_;
     std::vector<std::unique_ptr<Binding>> bindings_;
+    std::function<void()> fieldsBuilt_;
 };
 
 } // namespace zarvo::ui
