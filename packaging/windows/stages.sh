@@ -253,6 +253,8 @@ stage_package() {
     mkdir -p "$stage/data" "$stage/fonts" "$stage/translations" "$stage/platforms" \
         "$stage/imageformats" "$stage/styles"
     cp "$zarvo_build/bin/zarvo.exe" "$zarvo_build/bin/zarvo-cli.exe" "$stage/"
+    # "Печат" loads it beside the program at the first print.
+    cp "$zarvo_build/bin/zarvo_print.dll" "$stage/"
     cp "$zarvo_build/bin/data/"*.xls "$stage/data/"
     cp "$zarvo_build/bin/fonts/"*.ttf "$stage/fonts/"
     cp /usr/share/qt6/translations/qtbase_bg.qm "$stage/translations/"
@@ -263,8 +265,8 @@ stage_package() {
         cp "$cache/qt/plugins/imageformats/$plugin.dll" "$stage/imageformats/"
     done
     cp "$cache/qt/plugins/styles/"*.dll "$stage/styles/"
-    cp $(dll_closure "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/imageformats/*.dll \
-        "$stage"/styles/*.dll) "$stage/"
+    cp $(dll_closure "$stage"/*.exe "$stage"/zarvo_print.dll "$stage"/platforms/*.dll \
+        "$stage"/imageformats/*.dll "$stage"/styles/*.dll) "$stage/"
     # Qt's folders are the program's own: plugins and translations beside it.
     printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
     sed 's/$/\r/' "$source_dir/packaging/windows/README-bg.txt" >"$stage/README.txt"

@@ -5,11 +5,10 @@
 
 #include "app/file_texts.h"
 #include "app/main_window_model.h"
-#include "core/utf8_path.h"
+#include "app/save_flow.h"
 #include "files/xls_writer.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <system_error>
 
@@ -24,25 +23,23 @@ void FrameWindowModel::save() {
     options.filter = file_texts::kXlsFilter;
     options.defaultExt = file_texts::kXlsExtension;
     options.overwritePrompt = true;
-    const std::optional<std::string> chosen = prompts_.saveFileName(options);
-    if (!chosen) {
-        return;
-    }
-
-    // Grid cell (1, 1) lands on A1, so the sheet starts with "Max" and has
-    // neither the header row nor the zone letters; that first text names
-    // the sheet.
-    const files::SheetSource source{comparisonTable.texts(), 1, 1};
-    const std::string sheetName = comparisonTable.cell(1, 1);
-    const std::filesystem::path file = pathFromUtf8(*chosen);
-    std::error_code unknown;
-    if (std::filesystem::exists(file, unknown)) {
-        // No question: the other sheets stay. A file that is no workbook
-        // is left untouched and the error says why.
-        files::appendSheet(file, source, sheetName);
-    } else {
-        files::writeWorkbook(file, source, sheetName);
-    }
+    // No question: an existing workbook keeps its other sheets.
+    saveThroughDialog(prompts_, options, Replacing::WithoutQuestion,
+                      [this](const std::filesystem::path& file) {
+                          // Grid cell (1, 1) lands on A1, so the sheet starts
+                          // with "Max" and has neither the header row nor the
+                          // zone letters; that first text names the sheet.
+                          const files::SheetSource source{comparisonTable.texts(), 1, 1};
+                          const std::string sheetName = comparisonTable.cell(1, 1);
+                          std::error_code unknown;
+                          if (std::filesystem::exists(file, unknown)) {
+                              // A file that is no workbook is left untouched
+                              // and the error says why.
+                              files::appendSheet(file, source, sheetName);
+                          } else {
+                              files::writeWorkbook(file, source, sheetName);
+                          }
+                      });
 }
 
 } // namespace zarvo

@@ -1,9 +1,8 @@
 #include "app/load_cases_window_model.h"
 
 #include "app/file_texts.h"
-#include "app/grid_export.h"
+#include "app/save_flow.h"
 #include "core/number_text.h"
-#include "core/utf8_path.h"
 #include "files/xls_writer.h"
 
 #include <array>
@@ -96,20 +95,15 @@ void LoadCasesWindowModel::save() {
     options.filter = file_texts::kXlsFilter;
     options.defaultExt = file_texts::kXlsExtension;
     options.overwritePrompt = true;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
-    }
-    const std::filesystem::path path = pathFromUtf8(*file);
-    if (!mayReplace(prompts_, path)) {
-        return;
-    }
-    const TextGrid cases = casesGrid.texts();
-    const TextGrid loads = loadsGrid.texts();
-    const TextGrid envelope = envelopeGrid.texts();
-    const std::array<files::NamedSheet, 3> sheets{
-        {{{cases}, "Случаи"}, {{loads}, "Товари на рамка"}, {{envelope}, "Обвивна"}}};
-    files::writeWorkbook(path, sheets);
+    saveThroughDialog(
+        prompts_, options, Replacing::AskFirst, [this](const std::filesystem::path& file) {
+            const TextGrid cases = casesGrid.texts();
+            const TextGrid loads = loadsGrid.texts();
+            const TextGrid envelope = envelopeGrid.texts();
+            const std::array<files::NamedSheet, 3> sheets{
+                {{{cases}, "Случаи"}, {{loads}, "Товари на рамка"}, {{envelope}, "Обвивна"}}};
+            files::writeWorkbook(file, sheets);
+        });
 }
 
 } // namespace zarvo

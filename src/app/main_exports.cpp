@@ -3,13 +3,12 @@
 #include "app/main_window_model.h"
 
 #include "app/file_texts.h"
-#include "app/grid_export.h"
+#include "app/save_flow.h"
 #include "core/errors.h"
 #include "core/screen_capture.h"
-#include "core/utf8_path.h"
-#include "files/atomic_file.h"
+#include "files/xls_writer.h"
 
-#include <optional>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,11 @@ void MainWindowModel::exportFrameTable() {
     options.filter = file_texts::kXlsFilter;
     options.defaultExt = file_texts::kXlsExtension;
     options.overwritePrompt = true;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
-    }
     // Headers and zone letters included: rows 0-10, columns 0-3.
-    exportGridAskingToOverwrite(prompts_, pathFromUtf8(*file), {frameTable.texts()});
+    saveThroughDialog(prompts_, options, Replacing::AskFirst,
+                      [this](const std::filesystem::path& file) {
+                          files::writeWorkbook(file, {frameTable.texts()});
+                      });
 }
 
 void MainWindowModel::captureScreen() {
@@ -41,13 +39,9 @@ void MainWindowModel::captureScreen() {
     FileDialogOptions options;
     options.fileName = file_texts::captureFileName(schemeIndex);
     options.filter = file_texts::kJpegFilter;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
-    }
     // The name as typed, no extension added; an existing file is replaced
     // without a question.
-    files::writeFileAtomically(pathFromUtf8(*file), jpeg);
+    saveThroughDialog(prompts_, options, Replacing::WithoutQuestion, jpeg);
 }
 
 } // namespace zarvo

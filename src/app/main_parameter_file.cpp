@@ -5,11 +5,12 @@
 #include "app/main_window_model.h"
 
 #include "app/file_texts.h"
-#include "app/grid_export.h"
 #include "app/parameter_texts.h"
+#include "app/save_flow.h"
 #include "core/text_grid.h"
 #include "core/utf8_path.h"
 #include "files/xls_reader.h"
+#include "files/xls_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -157,11 +158,10 @@ void MainWindowModel::saveParameters() {
     options.filter = file_texts::kXlsFilter;
     options.defaultExt = file_texts::kXlsExtension;
     options.overwritePrompt = true;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
-    }
-    exportGridAskingToOverwrite(prompts_, pathFromUtf8(*file), {parameterStagingGrid.texts()});
+    saveThroughDialog(prompts_, options, Replacing::AskFirst,
+                      [this](const std::filesystem::path& file) {
+                          files::writeWorkbook(file, {parameterStagingGrid.texts()});
+                      });
 }
 
 void MainWindowModel::readParameters() {

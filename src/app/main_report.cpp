@@ -5,11 +5,12 @@
 
 #include "app/about_window_model.h"
 #include "app/folder_tables.h"
-#include "app/grid_export.h"
 #include "app/main_calculation.h"
 #include "app/report_texts.h"
 #include "app/report_writer.h"
+#include "app/save_flow.h"
 #include "app/settings_writer.h"
+#include "cases/load_cases.h"
 #include "core/errors.h"
 #include "core/utf8_path.h"
 #include "files/atomic_file.h"
@@ -89,16 +90,9 @@ void MainWindowModel::writePdfReport() {
     options.filter = report_texts::kPdfFilter;
     options.defaultExt = report_texts::kPdfExtension;
     options.overwritePrompt = true;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
+    if (saveThroughDialog(prompts_, options, Replacing::AskFirst, pdf)) {
+        keepReportHeading();
     }
-    const std::filesystem::path path = pathFromUtf8(*file);
-    if (!mayReplace(prompts_, path)) {
-        return;
-    }
-    files::writeFileAtomically(path, pdf);
-    keepReportHeading();
 }
 
 void MainWindowModel::printReport() {

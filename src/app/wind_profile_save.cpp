@@ -3,11 +3,10 @@
 #include "app/wind_profile_window_model.h"
 
 #include "app/file_texts.h"
-#include "app/grid_export.h"
-#include "core/utf8_path.h"
+#include "app/save_flow.h"
+#include "files/xls_writer.h"
 
-#include <optional>
-#include <string>
+#include <filesystem>
 
 namespace zarvo {
 
@@ -16,11 +15,10 @@ void WindProfileWindowModel::save() {
     FileDialogOptions options;
     options.filter = file_texts::kXlsFilter;
     options.defaultExt = file_texts::kXlsExtension;
-    const std::optional<std::string> file = prompts_.saveFileName(options);
-    if (!file) {
-        return;
-    }
-    exportGridAskingToOverwrite(prompts_, pathFromUtf8(*file), {profileTable.texts()});
+    saveThroughDialog(prompts_, options, Replacing::AskFirst,
+                      [this](const std::filesystem::path& file) {
+                          files::writeWorkbook(file, {profileTable.texts()});
+                      });
 }
 
 } // namespace zarvo

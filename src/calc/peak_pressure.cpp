@@ -1,5 +1,6 @@
 #include "calc/peak_pressure.h"
 
+#include <cmath>
 #include <string>
 
 namespace zarvo::calc {
@@ -29,6 +30,10 @@ double basicVelocity(double vb0, double cdir, double cseason) {
 
 double profileHeight(double ze, double zmin) {
     return ze <= zmin ? zmin : ze;
+}
+
+double profileTableHeight(double height, double zmin) {
+    return height <= zmin ? std::trunc(zmin) : height;
 }
 
 Ext logHeightRatio(double z, double z0) {

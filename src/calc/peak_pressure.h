@@ -57,9 +57,13 @@ double basicVelocity0(double qb0);
 // vb = vb,0 * cdir * cseason, not rounded.
 double basicVelocity(double vb0, double cdir, double cseason);
 
-// The height the main window's run takes the profile at: zmin when
-// ze <= zmin, else ze. No upper limit.
+// The two rules for a height at or below zmin, each where it applies.
+// The main window's run (and the report's peak pressure) takes the profile
+// at zmin when ze <= zmin, else at ze. No upper limit.
 double profileHeight(double ze, double zmin);
+// The wind-profile table takes a tabulated height at or below zmin at the
+// integer part of zmin (toward zero), else at the height itself.
+double profileTableHeight(double height, double zmin);
 
 // ln(z / z0), the logarithm cr and Iv share. z0 = 0 divides by zero; a
 // ratio that is not positive raises the invalid operation error.

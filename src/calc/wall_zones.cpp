@@ -58,12 +58,9 @@ std::array<double, 3> sideWallCoefs(double area) {
 }
 
 std::array<std::string, kWallCoefCount> defaultWallRow(double area) {
-    std::array<std::string, kWallCoefCount> row;
     const std::array<double, 3> sides = sideWallCoefs(area);
-    for (std::size_t c = 0; c < row.size(); ++c) {
-        row[c] = c < sides.size() ? numberText(sides[c]) : std::string(schemes::kDefaultWallRow[c]);
-    }
-    return row;
+    return {numberText(sides[0]), numberText(sides[1]), numberText(sides[2]),
+            numberText(kDefaultWindwardWallCpe10), numberText(kDefaultLeewardWallCpe10)};
 }
 
 double leewardWallCoef(Ext r) {

@@ -52,6 +52,11 @@ double windwardWallCoef(Ext r, double area);
 inline constexpr std::array<double, 3> kSideWallCpe10{-1.2, -0.8, -0.5};
 inline constexpr std::array<double, 3> kSideWallCpe1{-1.4, -1.1, -0.5};
 
+// D and E of the default wall row until a run recomputes them from h/d:
+// the cpe,10 of D from h/d = 1 on and of E beyond h/d = 5.
+inline constexpr double kDefaultWindwardWallCpe10 = 0.8;
+inline constexpr double kDefaultLeewardWallCpe10 = -0.7;
+
 // The side-wall cpe of A, B and C for a loaded area of `area` m².
 std::array<double, 3> sideWallCoefs(double area);
 

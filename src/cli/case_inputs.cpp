@@ -7,6 +7,7 @@
 #include "app/parameter_texts.h"
 #include "app/scripted_prompts.h"
 #include "cases/case_service.h"
+#include "cases/load_cases.h"
 #include "cli/case_run.h"
 #include "cli/options.h"
 #include "core/errors.h"
@@ -23,6 +24,11 @@
 namespace zarvo::cli {
 
 namespace {
+
+// "--cpi both" and the start-up: the two internal pressures of the load cases.
+std::vector<std::string> bothInternalPressures() {
+    return {cases::kInternalPressures.begin(), cases::kInternalPressures.end()};
+}
 
 using schemes::SchemeId;
 
@@ -158,7 +164,7 @@ int itemOrNumber(std::string_view option, const std::string& value,
 
 void applyCpi(CaseInputs& in, const std::string& value) {
     if (value == "both") {
-        in.cpis = {"0.2", "-0.3"};
+        in.cpis = bothInternalPressures();
         return;
     }
     try {
@@ -215,7 +221,7 @@ CaseInputs startupInputs() {
     in.spacingDE = window.spacingDE.text();
     in.spacingABC = window.spacingABC.text();
     in.spacingFJ = window.spacingFJ.text();
-    in.cpis = {"0.2", "-0.3"};
+    in.cpis = bothInternalPressures();
     in.variant = window.coefficientSetChoice.index();
     in.blockage = window.blockageChoice.index();
     in.blockagePhi = window.blockageField.text();

@@ -1,6 +1,7 @@
 #include "cli/state_json.h"
 
 #include "cli/json_writer.h"
+#include "core/component_visit.h"
 
 namespace zarvo::cli {
 
@@ -9,7 +10,7 @@ namespace {
 template <class T> std::vector<const T*> componentsOf(const Form& form) {
     std::vector<const T*> result;
     for (const Component* component : form.components()) {
-        if (const auto* typed = dynamic_cast<const T*>(component)) {
+        if (const T* typed = componentAs<T>(component)) {
             result.push_back(typed);
         }
     }
@@ -37,29 +38,35 @@ void writeChoices(JsonWriter& json, const Form& form) {
     json.key("choices");
     json.beginObject();
     for (const Component* component : form.components()) {
-        if (const auto* radio = dynamic_cast<const RadioGroup*>(component)) {
-            json.key(radio->name());
-            json.beginObject();
-            json.key("index");
-            json.integer(radio->index());
-            json.key("enabled");
-            json.boolean(radio->enabled());
-            json.endObject();
-        } else if (const auto* combo = dynamic_cast<const ComboBox*>(component)) {
-            json.key(combo->name());
-            json.beginObject();
-            json.key("index");
-            json.integer(combo->index());
-            json.key("text");
-            json.string(combo->text());
-            json.endObject();
-        } else if (const auto* box = dynamic_cast<const CheckBox*>(component)) {
-            json.key(box->name());
-            json.beginObject();
-            json.key("checked");
-            json.boolean(box->checked());
-            json.endObject();
-        }
+        visit(*component, Overloaded{
+                              [&](const RadioGroup& radio) {
+                                  json.key(radio.name());
+                                  json.beginObject();
+                                  json.key("index");
+                                  json.integer(radio.index());
+                                  json.key("enabled");
+                                  json.boolean(radio.enabled());
+                                  json.endObject();
+                              },
+                              [&](const ComboBox& combo) {
+                                  json.key(combo.name());
+                                  json.beginObject();
+                                  json.key("index");
+                                  json.integer(combo.index());
+                                  json.key("text");
+                                  json.string(combo.text());
+                                  json.endObject();
+                              },
+                              [&](const CheckBox& box) {
+                                  json.key(box.name());
+                                  json.beginObject();
+                                  json.key("checked");
+                                  json.boolean(box.checked());
+                                  json.endObject();
+                              },
+                              // Fields, grids, series and pages have their own sections.
+                              [](const auto&) {},
+                          });
     }
     json.endObject();
 }

@@ -97,31 +97,39 @@ void writeGrid(std::ostream& out, const Grid& grid) {
 }
 
 void writeComponent(std::ostream& out, const Component& component) {
-    if (const auto* field = dynamic_cast<const TextField*>(&component)) {
-        if (!field->text().empty()) {
-            out << "  " << field->name() << " = " << oneLine(field->text())
-                << flags(field->visible(), field->enabled()) << '\n';
-        }
-    } else if (const auto* combo = dynamic_cast<const ComboBox*>(&component)) {
-        out << "  " << combo->name() << " = " << oneLine(combo->text()) << " ["
-            << itemText(combo->items(), combo->index()) << "]" << flags(true, combo->enabled())
-            << '\n';
-    } else if (const auto* radio = dynamic_cast<const RadioGroup*>(&component)) {
-        out << "  " << radio->name() << ": " << itemText(radio->items(), radio->index())
-            << flags(true, radio->enabled()) << '\n';
-    } else if (const auto* box = dynamic_cast<const CheckBox*>(&component)) {
-        out << "  " << box->name() << ": " << (box->checked() ? "checked" : "not checked") << '\n';
-    } else if (const auto* notebook = dynamic_cast<const PageControl*>(&component)) {
-        out << "  " << notebook->name() << ": page " << notebook->activePage() << '\n';
-    } else if (const auto* grid = dynamic_cast<const Grid*>(&component)) {
-        writeGrid(out, *grid);
-    } else if (const auto* series = dynamic_cast<const Series*>(&component)) {
-        out << "  " << series->name() << ": " << series->points().size() << " points";
-        for (const auto& [x, y] : series->points()) {
-            out << " (" << jsonNumber(x) << ", " << jsonNumber(y) << ")";
-        }
-        out << '\n';
-    }
+    visit(component,
+          Overloaded{
+              [&](const TextField& field) {
+                  if (!field.text().empty()) {
+                      out << "  " << field.name() << " = " << oneLine(field.text())
+                          << flags(field.visible(), field.enabled()) << '\n';
+                  }
+              },
+              [&](const ComboBox& combo) {
+                  out << "  " << combo.name() << " = " << oneLine(combo.text()) << " ["
+                      << itemText(combo.items(), combo.index()) << "]"
+                      << flags(true, combo.enabled()) << '\n';
+              },
+              [&](const RadioGroup& radio) {
+                  out << "  " << radio.name() << ": " << itemText(radio.items(), radio.index())
+                      << flags(true, radio.enabled()) << '\n';
+              },
+              [&](const CheckBox& box) {
+                  out << "  " << box.name() << ": " << (box.checked() ? "checked" : "not checked")
+                      << '\n';
+              },
+              [&](const PageControl& notebook) {
+                  out << "  " << notebook.name() << ": page " << notebook.activePage() << '\n';
+              },
+              [&](const Grid& grid) { writeGrid(out, grid); },
+              [&](const Series& series) {
+                  out << "  " << series.name() << ": " << series.points().size() << " points";
+                  for (const auto& [x, y] : series.points()) {
+                      out << " (" << jsonNumber(x) << ", " << jsonNumber(y) << ")";
+                  }
+                  out << '\n';
+              },
+          });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "cli/steps.h"
 
+#include "core/component_visit.h"
+
 #include <charconv>
 #include <string_view>
 
@@ -39,25 +41,30 @@ Component& findComponent(const Form& form, std::string_view name, const StepArgu
 
 // What a component is, and the --set forms that apply to it.
 std::string kindAndForms(const Component& c, const std::string& target) {
-    if (dynamic_cast<const TextField*>(&c)) {
-        return "a text field; set it with " + target + "=TEXT";
-    }
-    if (dynamic_cast<const ComboBox*>(&c)) {
-        return "a combo box; set it with " + target + "=TEXT or " + target + ".index=N";
-    }
-    if (dynamic_cast<const Grid*>(&c)) {
-        return "a grid; set it with " + target + "[C,R]=TEXT or " + target + ".row=N";
-    }
-    if (dynamic_cast<const RadioGroup*>(&c)) {
-        return "a radio group; set it with " + target + ".index=N";
-    }
-    if (dynamic_cast<const CheckBox*>(&c)) {
-        return "a check box; set it with " + target + ".checked=0|1";
-    }
-    if (dynamic_cast<const PageControl*>(&c)) {
-        return "a notebook, whose page only the handlers change";
-    }
-    return "a chart series, which only the handlers fill";
+    return visit(
+        c, Overloaded{
+               [&](const TextField&) -> std::string {
+                   return "a text field; set it with " + target + "=TEXT";
+               },
+               [&](const ComboBox&) -> std::string {
+                   return "a combo box; set it with " + target + "=TEXT or " + target + ".index=N";
+               },
+               [&](const Grid&) -> std::string {
+                   return "a grid; set it with " + target + "[C,R]=TEXT or " + target + ".row=N";
+               },
+               [&](const RadioGroup&) -> std::string {
+                   return "a radio group; set it with " + target + ".index=N";
+               },
+               [&](const CheckBox&) -> std::string {
+                   return "a check box; set it with " + target + ".checked=0|1";
+               },
+               [](const PageControl&) -> std::string {
+                   return "a notebook, whose page only the handlers change";
+               },
+               [](const Series&) -> std::string {
+                   return "a chart series, which only the handlers fill";
+               },
+           });
 }
 
 // A whole decimal number, nothing before or after it.
@@ -94,7 +101,7 @@ Step resolveCell(const StepArgument& arg, Form& form, std::string_view selector,
         fail(arg, "expected WINDOW.GRID[C,R]=TEXT with C and R whole numbers from 0");
     }
     Component& component = findComponent(form, selector.substr(0, open), arg);
-    auto* grid = dynamic_cast<Grid*>(&component);
+    auto* grid = componentAs<Grid>(&component);
     if (grid == nullptr) {
         misfit(arg, component, form.name() + "." + component.name());
     }
@@ -142,13 +149,13 @@ Step resolveSet(const StepArgument& arg, Application& app) {
     const std::string target = form.name() + "." + component.name();
 
     if (propertyDot == std::string_view::npos) {
-        if (auto* field = dynamic_cast<TextField*>(&component)) {
+        if (auto* field = componentAs<TextField>(&component)) {
             return makeStep(arg, [field, value](ScriptedPrompts&) {
                 field->setText(value);
                 return std::string();
             });
         }
-        if (auto* combo = dynamic_cast<ComboBox*>(&component)) {
+        if (auto* combo = componentAs<ComboBox>(&component)) {
             return makeStep(arg, [combo, value](ScriptedPrompts&) {
                 combo->setText(value);
                 return std::string();
@@ -159,7 +166,7 @@ Step resolveSet(const StepArgument& arg, Application& app) {
 
     long long number = 0;
     if (property == "row") {
-        auto* grid = dynamic_cast<Grid*>(&component);
+        auto* grid = componentAs<Grid>(&component);
         if (grid == nullptr) {
             misfit(arg, component, target);
         }
@@ -179,8 +186,8 @@ Step resolveSet(const StepArgument& arg, Application& app) {
         });
     }
     if (property == "index") {
-        auto* radio = dynamic_cast<RadioGroup*>(&component);
-        auto* combo = dynamic_cast<ComboBox*>(&component);
+        auto* radio = componentAs<RadioGroup>(&component);
+        auto* combo = componentAs<ComboBox>(&component);
         if (radio == nullptr && combo == nullptr) {
             misfit(arg, component, target);
         }
@@ -200,7 +207,7 @@ Step resolveSet(const StepArgument& arg, Application& app) {
         });
     }
     if (property == "checked") {
-        auto* box = dynamic_cast<CheckBox*>(&component);
+        auto* box = componentAs<CheckBox>(&component);
         if (box == nullptr) {
             misfit(arg, component, target);
         }

@@ -16,6 +16,9 @@ namespace zarvo {
 
 class Form;
 
+// The kinds of component a window has; component_visit.h dispatches on it.
+enum class ComponentKind { TextField, Grid, RadioGroup, ComboBox, CheckBox, PageControl, Series };
+
 class Component {
 public:
     Component(Form& owner, std::string name);
@@ -24,6 +27,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     const std::string& name() const { return name_; }
+    virtual ComponentKind kind() const = 0;
 
 private:
     std::string name_;
@@ -32,6 +36,9 @@ private:
 // A single-line field or a label whose text the program changes.
 class TextField : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::TextField;
+    ComponentKind kind() const override { return kKind; }
+
     TextField(Form& owner, std::string name, std::string text = {}, bool enabled = true)
         : Component(owner, std::move(name)), text_(std::move(text)), enabled_(enabled) {}
 
@@ -52,6 +59,9 @@ private:
 // columns are headers.
 class Grid : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Grid;
+    ComponentKind kind() const override { return kKind; }
+
     Grid(Form& owner, std::string name, std::size_t cols, std::size_t rows,
          std::size_t fixedCols = 0, std::size_t fixedRows = 0)
         : Component(owner, std::move(name)), cells_(cols, rows), fixedCols_(fixedCols),
@@ -106,6 +116,9 @@ private:
 // A radio group: items and the selected item (-1 for none).
 class RadioGroup : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::RadioGroup;
+    ComponentKind kind() const override { return kKind; }
+
     RadioGroup(Form& owner, std::string name, std::vector<std::string> items, int index,
                bool enabled = true)
         : Component(owner, std::move(name)), items_(std::move(items)), index_(index),
@@ -128,6 +141,9 @@ private:
 // text that equals an item selects that item.
 class ComboBox : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::ComboBox;
+    ComponentKind kind() const override { return kKind; }
+
     ComboBox(Form& owner, std::string name, std::vector<std::string> items, std::string text,
              bool enabled = true)
         : Component(owner, std::move(name)), items_(std::move(items)), enabled_(enabled) {
@@ -173,6 +189,9 @@ private:
 
 class CheckBox : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::CheckBox;
+    ComponentKind kind() const override { return kKind; }
+
     CheckBox(Form& owner, std::string name, std::string caption, bool checked = false)
         : Component(owner, std::move(name)), caption_(std::move(caption)), checked_(checked) {}
 
@@ -188,6 +207,9 @@ private:
 // A notebook: named pages, one of them shown.
 class PageControl : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::PageControl;
+    ComponentKind kind() const override { return kKind; }
+
     PageControl(Form& owner, std::string name, std::vector<std::string> pages)
         : Component(owner, std::move(name)), pages_(std::move(pages)) {}
 
@@ -211,6 +233,9 @@ private:
 // The points (x, y) of one chart series.
 class Series : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Series;
+    ComponentKind kind() const override { return kKind; }
+
     using Component::Component;
 
     const std::vector<std::pair<double, double>>& points() const { return points_; }

@@ -2,6 +2,7 @@
 // name in the order they were declared.
 #pragma once
 
+#include "core/component_visit.h"
 #include "core/components.h"
 
 #include <functional>
@@ -34,9 +35,7 @@ public:
     const std::vector<Component*>& components() const { return components_; }
     Component* find(std::string_view name) const;
 
-    template <class T> T* findAs(std::string_view name) const {
-        return dynamic_cast<T*>(find(name));
-    }
+    template <class T> T* findAs(std::string_view name) const { return componentAs<T>(find(name)); }
 
 private:
     friend class Component;

@@ -59,8 +59,6 @@ const std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()>& builtPages
     return pages;
 }
 
-// The window's colour of fields that hold distances in metres.
-const QColor kDistanceColour(166, 202, 240);
 
 // The pixel size of a field's text in the window.
 constexpr double kValueSize = 11;
@@ -90,7 +88,7 @@ void paintValue(QPainter& painter, QRectF box, const ShownValue& value,
         box.adjust(0, -grow / 2, 0, grow / 2);
     }
     painter.setPen(QPen(QColor(110, 110, 110), 0.8));
-    painter.setBrush(value.kind == ValueKind::Distance ? kDistanceColour : QColor(Qt::white));
+    painter.setBrush(spotFill(value.kind));
     painter.drawRect(box);
     painter.setPen(Qt::black);
     painter.setFont(font);
@@ -101,11 +99,7 @@ void paintValue(QPainter& painter, QRectF box, const ShownValue& value,
 
 void SchemeDrawing::paintWithValues(QPainter& painter, const PageValues& values,
                                     const PaintOptions& options) const {
-    if (options.title.isEmpty()) {
-        paint(painter);
-    } else {
-        paintTitled(painter, options.title);
-    }
+    paintTitled(painter, options.title, options.minimumTextSize);
     std::vector<FieldSpot> shown = spots();
     if (options.moreSpots) {
         const std::vector<FieldSpot> more = moreSpots();

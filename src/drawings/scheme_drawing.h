@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QChar>
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
@@ -15,6 +16,15 @@
 #include <vector>
 
 namespace zarvo::drawings {
+
+// The fill of a field that holds a distance in metres, in the window, its
+// colour legend and the report alike.
+inline const QColor kDistanceFill{166, 202, 240}; // sky blue
+
+// The fill of a field of that kind laid over a drawing.
+inline QColor spotFill(ValueKind kind) {
+    return kind == ValueKind::Distance ? kDistanceFill : QColor(Qt::white);
+}
 
 // Where a field sits on the drawing: what it shows and its box in drawing
 // coordinates.
@@ -38,7 +48,7 @@ struct ZoneArea {
 struct PaintOptions {
     // Replaces the page's title when not empty: the direction a case takes.
     QString title;
-    // The smallest pixel size of a value's text, in drawing coordinates; a
+    // The smallest pixel size of any text, in drawing coordinates; a value's
     // box too narrow for it widens about its centre.
     double minimumTextSize = 6;
     // Distances written with their unit ("3 m").
@@ -60,8 +70,10 @@ public:
     virtual std::vector<FieldSpot> spots() const = 0;
     // The zones drawn on this page; empty for a page without zones.
     virtual std::vector<ZoneArea> zones() const = 0;
-    // Paints the sketch under another title.
-    virtual void paintTitled(QPainter& painter, const QString& title) const = 0;
+    // Paints the sketch under `title` (its own when empty), no text smaller
+    // than `minimumTextSize` pixels.
+    virtual void paintTitled(QPainter& painter, const QString& title,
+                             double minimumTextSize) const = 0;
     // Spots the window's page has no field for, which the report fills.
     virtual std::vector<FieldSpot> moreSpots() const { return {}; }
 

@@ -208,10 +208,11 @@ void SketchPage::addMoreSpot(SpotKey key, QPointF centre) {
 }
 
 void SketchPage::paint(QPainter& painter) const {
-    paintTitled(painter, title_);
+    paintTitled(painter, title_, 0);
 }
 
-void SketchPage::paintTitled(QPainter& painter, const QString& title) const {
+void SketchPage::paintTitled(QPainter& painter, const QString& title,
+                             double minimumTextSize) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -254,12 +255,14 @@ void SketchPage::paintTitled(QPainter& painter, const QString& title) const {
     for (const Wind& wind : winds_) {
         drawWindArrow(painter, wind.from, wind.to, wind.label);
     }
-    paintTexts(painter, title);
+    paintTexts(painter, title.isEmpty() ? title_ : title, minimumTextSize);
     painter.restore();
 }
 
-void SketchPage::paintTexts(QPainter& painter, const QString& title) const {
-    const QFont labelFont = sketchFont(kLabelSize);
+void SketchPage::paintTexts(QPainter& painter, const QString& title,
+                            double minimumTextSize) const {
+    const auto size = [&](double pixels) { return std::max(pixels, minimumTextSize); };
+    const QFont labelFont = sketchFont(size(kLabelSize));
     for (const DimensionLine& dimension : dimensions_) {
         if (!dimension.gap.isEmpty()) {
             painter.fillRect(dimension.gap, Qt::white);
@@ -275,14 +278,14 @@ void SketchPage::paintTexts(QPainter& painter, const QString& title) const {
     }
     for (const Note& note : notes_) {
         drawCentredText(painter, note.centre, note.text,
-                        sketchFont(note.pixelSize, false, note.italic), noteColor());
+                        sketchFont(size(note.pixelSize), false, note.italic), noteColor());
     }
     if (!title.isEmpty()) {
-        drawCentredText(painter, QPointF(size_.width() / 2, 15), title, sketchFont(13, true),
+        drawCentredText(painter, QPointF(size_.width() / 2, 15), title, sketchFont(size(13), true),
                         inkColor());
     }
     if (!titleNote_.isEmpty()) {
-        drawCentredText(painter, QPointF(size_.width() / 2, 34), titleNote_, sketchFont(12),
+        drawCentredText(painter, QPointF(size_.width() / 2, 34), titleNote_, sketchFont(size(12)),
                         noteColor());
     }
 }

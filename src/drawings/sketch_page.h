@@ -35,7 +35,8 @@ public:
     void paint(QPainter& painter) const override;
     std::vector<FieldSpot> spots() const override { return spots_; }
     std::vector<FieldSpot> moreSpots() const override { return moreSpots_; }
-    void paintTitled(QPainter& painter, const QString& title) const override;
+    void paintTitled(QPainter& painter, const QString& title,
+                     double minimumTextSize) const override;
     std::vector<ZoneArea> zones() const override;
 
     void setTitle(const QString& title, const QString& note = {});
@@ -102,7 +103,7 @@ private:
     };
 
     void addSpot(SpotKey key, QPointF centre);
-    void paintTexts(QPainter& painter, const QString& title) const;
+    void paintTexts(QPainter& painter, const QString& title, double minimumTextSize) const;
 
     QSizeF size_;
     QString title_;

@@ -55,7 +55,7 @@ double height(const PageStyle& style, const Formula& b, double width) {
 void paint(QPainter& painter, const PageStyle& style, const Formula& b, const QRectF& rect) {
     const double clause = style.mm(kClauseWidthMm);
     painter.setFont(style.smallFont());
-    painter.setPen(QColor(90, 90, 90));
+    painter.setPen(kClauseColour);
     painter.drawText(QRectF(rect.left(), rect.top(), clause, rect.height()), kWrap, qt(b.clause));
     painter.setPen(Qt::black);
     painter.setFont(style.boldFont());

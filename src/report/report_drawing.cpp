@@ -114,7 +114,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
 
     painter.setFont(style.smallFont());
     const QFontMetricsF metrics = style.metrics(style.smallFont());
-    painter.setPen(QPen(QColor(215, 215, 215), style.mm(0.1)));
+    painter.setPen(QPen(kChartGridColour, style.mm(0.1)));
     // Tenths of kN/m², fifths or halves: no more than eight labels.
     double step = 0.1;
     for (const double wider : {0.2, 0.5, 1.0}) {
@@ -125,7 +125,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
     const int qpSteps = static_cast<int>(std::floor(qpTop / step + 1e-9));
     for (int i = 0; i <= qpSteps; ++i) {
         const double qp = i * step;
-        painter.setPen(QPen(QColor(215, 215, 215), style.mm(0.1)));
+        painter.setPen(QPen(kChartGridColour, style.mm(0.1)));
         painter.drawLine(at(qp, 0), at(qp, zTop));
         painter.setPen(Qt::black);
         const QString label = QString::number(qp, 'g', 3);
@@ -134,7 +134,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
                          Qt::AlignHCenter | Qt::AlignTop, label);
     }
     for (int z = 0; z <= zTop; z += 10) {
-        painter.setPen(QPen(QColor(215, 215, 215), style.mm(0.1)));
+        painter.setPen(QPen(kChartGridColour, style.mm(0.1)));
         painter.drawLine(at(0, z), at(qpTop, z));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(plot.left() - style.mm(12), at(0, z).y() - metrics.height() / 2,
@@ -155,7 +155,7 @@ void paintChart(QPainter& painter, const PageStyle& style, const ProfileChart& c
     for (const auto& [qp, z] : chart.points) {
         line << at(qp, z);
     }
-    painter.setPen(QPen(QColor(200, 30, 30), style.mm(0.4)));
+    painter.setPen(QPen(kProfileLineColour, style.mm(0.4)));
     painter.drawPolyline(line);
 }
 

@@ -2,6 +2,7 @@
 // whatever device paints it (a PDF file or a printer).
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -16,6 +17,17 @@ namespace zarvo::report {
 
 inline constexpr double kPageWidthMm = 210;
 inline constexpr double kPageHeightMm = 297;
+
+// The report's colours (a field over a drawing takes the window's, from
+// the drawings). Rules of tables and of the footer; the fill of a table's
+// header row; clause numbers beside the formulas; the chart's grid lines
+// and its profile; the frame of a field over a drawing.
+inline const QColor kRuleColour{120, 120, 120};
+inline const QColor kHeaderFill{230, 236, 230};
+inline const QColor kClauseColour{90, 90, 90};
+inline const QColor kChartGridColour{215, 215, 215};
+inline const QColor kProfileLineColour{200, 30, 30};
+inline const QColor kFieldBorderColour{110, 110, 110};
 
 class PageStyle {
 public:

@@ -81,11 +81,6 @@ struct Scheme {
     constexpr bool usesCell(std::size_t cell) const { return cell >= 1 && cell <= roofZones; }
 };
 
-// The wall row (cpe,10 of the walls A to E) a building scheme's selection
-// writes; the run recomputes D and E from h/d.
-inline constexpr std::array<std::string_view, 5> kDefaultWallRow{"-1.2", "-0.8", "-0.5", "0.8",
-                                                                 "-0.7"};
-
 inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
     {.id = SchemeId::FlatRoof0,
      .roofName = "flat",

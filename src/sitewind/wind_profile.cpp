@@ -2,8 +2,6 @@
 
 #include "calc/input_limits.h"
 
-#include <cmath>
-
 namespace zarvo::sitewind {
 
 int profileRowHeight(std::size_t row) {
@@ -13,7 +11,7 @@ int profileRowHeight(std::size_t row) {
 ProfileRow profileRow(int height, const ProfileSite& site) {
     ProfileRow row;
     const bool belowMinimum = height <= site.zmin;
-    row.z = belowMinimum ? std::trunc(site.zmin) : height;
+    row.z = calc::profileTableHeight(height, site.zmin);
 
     calc::PeakPressure links;
     calc::exposureAt(site, row.z, kProfileDecimals, links);

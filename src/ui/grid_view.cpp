@@ -147,8 +147,13 @@ void GridView::applySheetSizes() {
 }
 
 // A header text longer than its cell (a table's title, a long row label)
-// runs on over the empty cells to its right instead of being cut off.
+// runs on over the empty cells to its right instead of being cut off. A
+// table not on the screen is measured when it is shown: the cells get
+// their widths and texts several times while the window is built.
 void GridView::spanLongHeaders() {
+    if (!isVisible()) {
+        return;
+    }
     std::vector<QRect> spans;
     const int rows = model_->rowCount();
     const int cols = model_->columnCount();
@@ -216,6 +221,11 @@ void GridView::refresh() {
     }
     spanLongHeaders();
     showCurrentRow();
+}
+
+void GridView::showEvent(QShowEvent* event) {
+    QTableView::showEvent(event);
+    spanLongHeaders();
 }
 
 void GridView::changeEvent(QEvent* event) {

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 
 #include "ui/colours.h"
+#include "ui/emphasis.h"
 #include "ui/grid_view.h"
 #include "ui/radio_group_box.h"
 
@@ -37,7 +38,7 @@ void MainWindow::buildWallCoefficients() {
         auto* letter =
             addLabel(QString::fromLatin1(letters[i]),
                      QRect(kLeft + 1 + i * kWallCell, 410, kWallCell, 14), Qt::AlignCenter);
-        letter->setStyleSheet(QStringLiteral("font-weight: bold"));
+        setBold(*letter);
     }
     GridLook editable;
     editable.editable = true;

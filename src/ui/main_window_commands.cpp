@@ -5,6 +5,7 @@
 
 #include "ui/check_box_binding.h"
 #include "ui/colours.h"
+#include "ui/emphasis.h"
 #include "ui/grid_view.h"
 #include "ui/radio_group_box.h"
 
@@ -96,7 +97,7 @@ void MainWindow::buildCommands() {
     auto* correlationText = addLabel(caption, QRect(kLeft + 20, kCorrelationTop, kWidth - 20, 25),
                                      Qt::AlignLeft | Qt::AlignVCenter);
     correlationText->setWordWrap(true);
-    correlationText->setStyleSheet(QStringLiteral("font-size: 7pt"));
+    setPointSize(*correlationText, 7);
     correlationText->setBuddy(correlation);
     auto& binding = ownedBindings_.emplace_back(
         std::make_unique<CheckBoxBinding>(*correlation, form_.correlationChoice));

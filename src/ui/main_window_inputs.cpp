@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 
 #include "ui/colours.h"
+#include "ui/emphasis.h"
 #include "ui/grid_view.h"
 #include "ui/step_edit.h"
 
@@ -66,7 +67,7 @@ void MainWindow::buildSiteInputs() {
     addLabel(QStringLiteral("Избран град:"), siteRow(4, 2, 76), kRight);
     auto* city = addLabel(QString(), siteRow(4, 82, 150));
     city->setObjectName(QString::fromStdString(form_.townLabel.name()));
-    city->setStyleSheet(QStringLiteral("font-weight: bold"));
+    setBold(*city);
     auto& cityBinding =
         ownedBindings_.emplace_back(std::make_unique<LabelBinding>(*city, form_.townLabel));
     bind(*cityBinding);
@@ -80,7 +81,7 @@ void MainWindow::buildGeometryInputs() {
     constexpr int row = 22;
     auto heading = addLabel(QStringLiteral("Геометрични размери на сградата"),
                             QRect(labelLeft + 8, 178, 238, 16));
-    heading->setStyleSheet(QStringLiteral("font-weight: bold"));
+    setBold(*heading);
 
     struct Arrowed {
         const char* label;

@@ -3,6 +3,7 @@
 // with the result fields over it.
 #include "ui/main_window.h"
 
+#include "ui/emphasis.h"
 #include "ui/scheme_page.h"
 #include "ui/tab_chain.h"
 
@@ -26,12 +27,12 @@ void MainWindow::buildSchemeDisplay() {
     QLineEdit* caption = addField(form_.schemeCaption, QRect(709, 173, 689, 24), std::nullopt);
     caption->setReadOnly(true);
     caption->setFocusPolicy(Qt::NoFocus);
-    caption->setStyleSheet(QStringLiteral("font-weight: bold"));
+    setBold(*caption);
 
     const auto heading = [this](const QString& text, const QRect& notebook) {
         auto* label =
             addLabel(text, QRect(notebook.left(), 199, notebook.width(), 17), Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-weight: bold"));
+        setBold(*label);
     };
     heading(QStringLiteral("Вятър по фасади"), kFacadeNotebook);
     heading(QStringLiteral("Вятър по покрив"), kRoofNotebook);
@@ -45,17 +46,10 @@ void MainWindow::buildSchemeDisplay() {
             auto* page = new SchemePage(name, form_, stack);
             stack->addWidget(page);
             bind(*page);
+            // A page makes its fields when it is first shown (the start-up
+            // page with the window); they join the Tab chain then.
+            page->onFieldsBuilt([this] { chainSchemeFields(); });
         }
-        // A page makes its fields when it is first shown; they join the Tab
-        // chain then.
-        const auto buildShown = [this, stack] {
-            auto* page = qobject_cast<SchemePage*>(stack->currentWidget());
-            if (page != nullptr && page->buildFields()) {
-                chainSchemeFields();
-            }
-        };
-        connect(stack, &QStackedWidget::currentChanged, this, buildShown);
-        buildShown();
         auto& binding = ownedBindings_.emplace_back(std::make_unique<PageBinding>(*stack, pages));
         bind(*binding);
     };

@@ -11,6 +11,15 @@ namespace zarvo::ui {
 
 namespace {
 
+// The window a box or a dialog belongs to: the active one, unless that
+// window deletes itself when closed (the splash, whose time may run out
+// while a box of start-up is open over it, and which would take the box
+// with it): then the box stands on its own.
+QWidget* dialogParent() {
+    QWidget* active = QApplication::activeWindow();
+    return active != nullptr && active->testAttribute(Qt::WA_DeleteOnClose) ? nullptr : active;
+}
+
 QMessageBox::Icon qtIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -57,7 +66,7 @@ public:
 
 std::optional<std::string> runFileDialog(const FileDialogOptions& options,
                                          QFileDialog::AcceptMode mode) {
-    FileDialog dialog(QApplication::activeWindow(), mode);
+    FileDialog dialog(dialogParent(), mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
@@ -90,19 +99,19 @@ QString qtNameFilters(std::string_view filter) {
 
 void QtPrompts::message(std::string_view caption, std::string_view text, MessageIcon icon) {
     QMessageBox box(qtIcon(icon), captionOrName(caption), qtText(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    dialogParent());
     box.exec();
 }
 
 void QtPrompts::error(std::string_view text) {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), qtText(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
 bool QtPrompts::confirm(std::string_view caption, std::string_view text, MessageIcon icon) {
     QMessageBox box(qtIcon(icon), captionOrName(caption), qtText(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+                    QMessageBox::Yes | QMessageBox::No, dialogParent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -1,30 +1,25 @@
 #include "ui/report_printer.h"
 
+#include "core/errors.h"
 #include "report/report_pages.h"
+#include "ui/print_module.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <string>
 
 namespace zarvo::ui {
 
 bool ReportPrinter::print(const report::Document& document) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    // The pages carry their own margins, as in the PDF.
-    printer.setFullPage(true);
-    printer.setDocName(QString::fromStdString(document.title));
-    QPrintDialog dialog(&printer, &dialogParent_);
-    if (dialog.exec() != QDialog::Accepted) {
-        return false;
+    // Loaded at the first print, and kept.
+    static const PrintPages printPages = loadPrintModule();
+    if (printPages == nullptr) {
+        throw UserError("The printing module " + std::string(kPrintModuleName) +
+                        " was not found beside the program");
     }
-    QPainter painter(&printer);
-    report::paintReport(
-        painter, printer, [&printer] { printer.newPage(); }, document);
-    return true;
+    return printPages(
+        &dialogParent_, QString::fromStdString(document.title),
+        [&document](QPainter& painter, QPaintDevice& device, const std::function<void()>& newPage) {
+            report::paintReport(painter, device, newPage, document);
+        });
 }
 
 } // namespace zarvo::ui

@@ -39,9 +39,7 @@ bool SchemePage::buildFields() {
         edit->setReadOnly(true);
         edit->setAlignment(Qt::AlignCenter);
         QPalette colours = edit->palette();
-        colours.setColor(QPalette::Base, spot.kind() == drawings::ValueKind::Distance
-                                             ? kDistanceColour
-                                             : QColor(Qt::white));
+        colours.setColor(QPalette::Base, drawings::spotFill(spot.kind()));
         edit->setPalette(colours);
         bindings_.push_back(std::make_unique<LineEditBinding>(*edit, *field));
         fields_.push_back({edit, spot.box});
@@ -52,6 +50,12 @@ bool SchemePage::buildFields() {
     placeFields();
     refresh();
     return true;
+}
+
+void SchemePage::showEvent(QShowEvent*) {
+    if (buildFields() && fieldsBuilt_) {
+        fieldsBuilt_();
+    }
 }
 
 void SchemePage::refresh() {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,15 +27,16 @@ public:
     // that the page's table names. A page without a sketch stays white.
     SchemePage(std::string_view pageName, MainWindowModel& form, QWidget* parent = nullptr);
 
-    // Makes the page's fields, showing what the model holds, the first time
-    // it is called; true when it made them now.
-    bool buildFields();
+    // Called after the page has made its fields, the first time it is
+    // shown.
+    void onFieldsBuilt(std::function<void()> listener) { fieldsBuilt_ = std::move(listener); }
     // Shows what the model holds in the fields made so far.
     void refresh() override;
     // The fields made so far, in the order they are read on the sketch.
     std::vector<QWidget*> fieldsInReadingOrder() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -43,6 +45,9 @@ private:
     // allows, proportions kept, centred across and from the top down.
     QTransform drawingToPage() const;
     void placeFields();
+    // Makes the page's fields, showing what the model holds, the first time
+    // it is called; true when it made them now.
+    bool buildFields();
 
     struct PlacedField {
         QLineEdit* edit;
@@ -54,6 +59,7 @@ private:
     bool built_ = false;
     std::vector<PlacedField> fields_;
     std::vector<std::unique_ptr<Binding>> bindings_;
+    std::function<void()> fieldsBuilt_;
 };
 
 } // namespace zarvo::ui

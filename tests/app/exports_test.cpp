@@ -329,9 +329,11 @@ TEST_F(Exports, APipeInThePlaceOfTheFileIsRefusedAndKept) {
     profile.calculate();
     const fs::path pipe = folder.path() / "out.xls";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // The same refusal from each, the frame window's added sheet included.
     const auto refused = [&](bool done) {
         EXPECT_FALSE(done);
         EXPECT_NE(lastError().find(pipe.string()), std::string::npos) << lastError();
+        EXPECT_EQ(lastError(), "„" + pipe.string() + "“ не е обикновен файл: записът е отказан");
     };
     refused(exportFrameTable({pipe.string()}));
     refused(saveComparison({pipe.string()}));

@@ -64,6 +64,23 @@ TEST(PeakPressure, ProfileHeightIsAtLeastZmin) {
     EXPECT_EQ(profileHeight(250, 10), 250);
 }
 
+// The run and the profile table part only below a zmin with decimals: the
+// run takes zmin itself, the table its integer part.
+TEST(PeakPressure, HeightBelowZminByTheRunAndByTheProfileTable) {
+    struct Case {
+        double height, zmin, run, table;
+    };
+    const Case cases[] = {
+        {6, 10, 10, 10},    {10, 10, 10, 10}, {12, 10, 12, 12}, {2, 2.5, 2.5, 2},
+        {2.5, 2.5, 2.5, 2}, {4, 2.5, 4, 4},   {0, 0.7, 0.7, 0}, {150, 2.5, 150, 150},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(profileHeight(c.height, c.zmin), c.run) << c.height << " m, zmin " << c.zmin;
+        EXPECT_EQ(profileTableHeight(c.height, c.zmin), c.table)
+            << c.height << " m, zmin " << c.zmin;
+    }
+}
+
 void expectMathError(const std::function<void()>& f, const std::string& message) {
     try {
         f();

@@ -15,6 +15,7 @@ inline bool isProgramMessage(const std::string& text) {
         "The screen capture needs a display.*|"
         "The calculation report needs Qt's PDF writer.*|"
         "Printing needs the windowed program.*|The PDF writer could not start|"
+        "The printing module .* was not found beside the program|"
         "The picture of the window could not be made into a JPEG image|"
         "Натоварената площ A трябва да е по-голяма от 0 m²|"
         "Запълването φ под навеса трябва да е между 0 и 1|"

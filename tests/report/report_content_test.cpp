@@ -9,6 +9,7 @@
 #include "cases/load_cases.h"
 #include "core/number_text.h"
 
+#include <cmath>
 #include <regex>
 
 namespace report_test {
@@ -124,6 +125,46 @@ TEST_F(ReportContent, EachDirectionNamesItsSidesAsTheyActAndWritesTheWallsOut) {
               std::string::npos);
     EXPECT_NE(text.find("0.2 + (0.7 − 0.2) · (18 − 15) / (30 − 15) = 0.3"), std::string::npos);
     EXPECT_NE(text.find("табл. 7.4b"), std::string::npos);
+}
+
+TEST_F(ReportContent, TheWallPlanCarriesZoneDsPressureAtSevenPointsOrMore) {
+    prepareScheme(3);
+    const fs::path file = folder / "walls.pdf";
+    ASSERT_TRUE(writeReport(file)) << lastError();
+    const zarvo::cases::LoadCaseSet set = windowSet();
+    ASSERT_FALSE(set.failure);
+    const std::string d = numberText(set.cases.front().zones[3].w);
+    // pdftotext's box of a word is about 1.16 times its font size high.
+    constexpr double kSevenPoints = 7 * 1.1;
+    bool found = false;
+    for (const std::vector<Word>& page : pdfWords(file)) {
+        for (const Word& letter : page) {
+            if (letter.text != "D" || letter.yMax - letter.yMin < 10) {
+                continue; // the zone's letter is drawn large
+            }
+            for (const Word& value : page) {
+                if (value.text == d && std::abs(value.xMin - letter.xMin) < 40 &&
+                    std::abs(value.yMin - letter.yMin) < 80) {
+                    found = true;
+                    EXPECT_GE(value.yMax - value.yMin, kSevenPoints);
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(found) << "zone D's " << d << " on the wall plan";
+    const std::string text = flattened(pdfText(file));
+    EXPECT_NE(text.find("за случай 1 (" + set.cases.front().name + "); размери в m."),
+              std::string::npos);
+    EXPECT_NE(text.find("Фасади, вятър 90°"), std::string::npos);
+}
+
+TEST_F(ReportContent, AMonopitchRoofsWallsAreTitledWithEachDirection) {
+    prepareScheme(5);
+    const std::string text = flattened(reportText("monopitch.pdf"));
+    for (const char* title : {"Фасади, вятър 0°", "Фасади, вятър 180°", "Фасади, вятър 90°"}) {
+        EXPECT_NE(text.find(title), std::string::npos) << title;
+    }
+    EXPECT_NE(text.find("Вятър θ = 180°"), std::string::npos);
 }
 
 TEST_F(ReportContent, AFlatRoofShowsNoPitchAndZoneIWithBothSigns) {

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
+#include <QPointer>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -48,6 +51,30 @@ TEST_F(QtPromptsTest, StandardErrorBoxCarriesTheProgramsName) {
     ASSERT_EQ(dialogs.seen().size(), 1U);
     EXPECT_EQ(dialogs.seen()[0].title, QStringLiteral("Zarvo"));
     EXPECT_EQ(dialogs.seen()[0].icon, QMessageBox::Critical);
+}
+
+// A box of start-up over the splash: the splash's time runs out while the
+// box is open, and the splash deletes itself; the box stays until answered.
+TEST_F(QtPromptsTest, BoxOverTheSplashOutlivesTheSplash) {
+    dialogs.setEnabled(false);
+    auto* splash = new QSplashScreen(QPixmap(40, 40));
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    QApplication::setActiveWindow(splash);
+    ASSERT_EQ(QApplication::activeWindow(), splash);
+    const QPointer<QSplashScreen> alive(splash);
+    QTimer::singleShot(0, splash, [splash] { splash->close(); });
+    bool openAfterTheSplash = false;
+    QTimer::singleShot(100, &dialogs, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        openAfterTheSplash = box != nullptr && alive.isNull();
+        if (box != nullptr) {
+            box->accept();
+        }
+    });
+    prompts.error("Cannot read 'roof flat cpe10.xls': the file does not exist");
+    EXPECT_TRUE(openAfterTheSplash);
+    EXPECT_TRUE(alive.isNull());
 }
 
 TEST_F(QtPromptsTest, QuestionAnswersYesOrNo) {
