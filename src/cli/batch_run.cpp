@@ -12,6 +12,7 @@
 #include "core/errors.h"
 
 #include <iostream>
+#include <iterator>
 
 namespace zarvo::cli {
 
@@ -83,10 +84,13 @@ std::vector<std::vector<std::string>> BatchRows::results(const BatchRow& row, bo
         }
         std::vector<std::vector<std::string>> rows;
         for (const cases::LoadCase& c : set.cases) {
-            std::vector<std::string> caseRow{c.name, std::to_string(c.wind), c.variant, c.cpi};
+            std::vector<std::string> caseRow;
+            caseRow.reserve(kLoadCaseColumns.size() + resultColumns().size());
+            caseRow.insert(caseRow.end(), {c.name, std::to_string(c.wind), c.variant, c.cpi});
             // One cpi: one row.
-            for (const std::vector<std::string>& result : resultRows(loadCaseResult(in, c))) {
-                caseRow.insert(caseRow.end(), result.begin(), result.end());
+            for (std::vector<std::string>& result : resultRows(loadCaseResult(in, c))) {
+                caseRow.insert(caseRow.end(), std::make_move_iterator(result.begin()),
+                               std::make_move_iterator(result.end()));
             }
             rows.push_back(std::move(caseRow));
         }
@@ -102,12 +106,13 @@ std::vector<std::vector<std::string>> BatchRows::results(const BatchRow& row, bo
 
 bool BatchRows::write(const BatchRow& row, std::ostream& out) {
     bool stopped = false;
-    for (const std::vector<std::string>& result : results(row, stopped)) {
+    for (std::vector<std::string>& result : results(row, stopped)) {
         record_.clear();
         for (std::size_t c = 0; c < columns_.size(); ++c) {
             record_.push_back(c < row.cells.size() ? row.cells[c] : std::string());
         }
-        record_.insert(record_.end(), result.begin(), result.end());
+        record_.insert(record_.end(), std::make_move_iterator(result.begin()),
+                       std::make_move_iterator(result.end()));
         writeCsvRecord(out, record_);
     }
     return !stopped;
