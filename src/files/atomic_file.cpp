@@ -202,16 +202,4 @@ bool OutputFile::writtenThrough() const {
     return !open_->temporary;
 }
 
-void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    OutputFile file(target, OutputFile::Devices::Refuse);
-    file.write(bytes);
-    file.commit();
-}
-
-void writeOutputFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    OutputFile file(target, OutputFile::Devices::WriteThrough);
-    file.write(bytes);
-    file.commit();
-}
-
 } // namespace zarvo::files

@@ -1,4 +1,4 @@
-// writeFileAtomically on Windows: the new content goes to a temporary file
+// OutputFile on Windows: the new content goes to a temporary file
 // in the same folder, opened by its UTF-16 name, flushed to disk and moved
 // over the target with MoveFileExW, which replaces it in one step.
 #include "files/atomic_file.h"
@@ -209,18 +209,6 @@ void OutputFile::commit() {
 
 bool OutputFile::writtenThrough() const {
     return !open_->temporary;
-}
-
-void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    OutputFile file(target, OutputFile::Devices::Refuse);
-    file.write(bytes);
-    file.commit();
-}
-
-void writeOutputFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    OutputFile file(target, OutputFile::Devices::WriteThrough);
-    file.write(bytes);
-    file.commit();
 }
 
 } // namespace zarvo::files
