@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 10> kNumberColumns{
 
 // The text read in one piece: whole records of about this many bytes, or
 // fewer when no more of the text is there yet.
-constexpr std::size_t kPieceSize = 64 * 1024;
+constexpr std::size_t kPieceSize = std::size_t{64} * 1024;
 
 char separatorOf(std::string_view headerLine) {
     const bool semicolon = headerLine.find(';') != std::string_view::npos;

@@ -10,7 +10,7 @@ namespace zarvo::cli {
 namespace {
 
 // Rows are passed on in pieces of this size.
-constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{64} * 1024;
 
 } // namespace
 
