@@ -73,7 +73,10 @@ void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
             line.push_back(',');
         }
         const std::string& field = fields[i];
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
+        const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
+            return c == ',' || c == '"' || c == '\r' || c == '\n';
+        });
+        if (plain) {
             line.append(field);
             continue;
         }
