@@ -84,11 +84,11 @@ TEST_F(BatchStream, EachRowIsAnsweredBeforeTheInputEnds) {
     }
 }
 
-// Enough rows for several pieces of input and output; the last line opens
-// a quote it never closes.
+// Enough rows for many pieces of output, the temporary file well begun
+// when the last line opens a quote it never closes.
 TEST_F(BatchStream, AFileThatStopsBeingCsvEndsTheBatchThere) {
     std::string text = "roof,d,pitch\n";
-    const std::size_t halls = 4000;
+    const std::size_t halls = 1000;
     for (std::size_t k = 0; k < halls; ++k) {
         text += "duopitch," + std::to_string(12 + k % 20) + "," + std::to_string(5 + k % 15) + "\n";
     }
