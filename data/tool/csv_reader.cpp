@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::size_t lineAt(std::string_view text, std::size_t pos) {
-    std::size_t line = 1;
+std::size_t lineAt(std::string_view text, std::size_t pos, std::size_t firstLine) {
+    std::size_t line = firstLine;
     for (std::size_t i = 0; i < pos; ++i) {
         if (text[i] == '\n') {
             ++line;
@@ -25,11 +25,12 @@ std::size_t lineAt(std::string_view text, std::size_t pos) {
     return line;
 }
 
-void checkUtf8(std::string_view text) {
+void checkUtf8(std::string_view text, std::size_t firstLine) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t length = utf8SequenceLength(text, pos);
         if (length == 0) {
-            throw CsvError("line " + std::to_string(lineAt(text, pos)) + ": not UTF-8 text");
+            throw CsvError("line " + std::to_string(lineAt(text, pos, firstLine)) +
+                           ": not UTF-8 text");
         }
         pos += length;
     }
@@ -37,16 +38,17 @@ void checkUtf8(std::string_view text) {
 
 } // namespace
 
-std::vector<std::vector<std::string>> parseCsvRecords(std::string_view text, char separator) {
-    if (text.starts_with(kByteOrderMark)) {
+std::vector<std::vector<std::string>> parseCsvRecords(std::string_view text, char separator,
+                                                      std::size_t firstLine) {
+    if (firstLine == 1 && text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    checkUtf8(text);
+    checkUtf8(text, firstLine);
 
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;
     std::string field;
-    std::size_t line = 1;
+    std::size_t line = firstLine;
     std::size_t pos = 0;
 
     const auto fail = [&](const std::string& what) {

@@ -21,8 +21,10 @@ public:
 // double quotes may hold separators, line breaks and doubled quotes (""). The
 // text must be UTF-8; a leading byte order mark is skipped. Each record has
 // the fields its line holds; a line break at the very end starts no new
-// record.
-std::vector<std::vector<std::string>> parseCsvRecords(std::string_view text, char separator = ',');
+// record. A text that goes on a longer one (read a piece at a time) names
+// its first line `firstLine` in its messages and keeps a byte order mark.
+std::vector<std::vector<std::string>> parseCsvRecords(std::string_view text, char separator = ',',
+                                                      std::size_t firstLine = 1);
 
 // The comma-separated records of `text` as a grid: field c of record r
 // becomes cell (c, r); the grid is as wide as the longest record.

@@ -211,6 +211,7 @@ LoadCaseSet loadCases(const CaseInput& building, TableSource& tables) {
         c.wind = plan.input.wind;
         c.variant = plan.variant;
         c.cpi = plan.input.cpi;
+        c.input = plan.input;
         c.result = runCase(plan.input, tables);
         const std::optional<calc::RunError>& failure =
             c.result.failure ? c.result.failure : c.result.loadsFailure;

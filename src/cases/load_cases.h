@@ -33,6 +33,7 @@ struct LoadCase {
     std::string cpi;     // the cpi field's text; "" for a canopy
     std::vector<ZoneValue> zones;
     std::optional<double> cf, cfqp; // a canopy's cf and cf · qp
+    CaseInput input;                // what the case service ran
     CaseResult result;
 };
 

@@ -127,11 +127,17 @@ void addCanopyResults(CaseResult& result, const cases::CaseResult& c) {
 }
 
 // What the case's first run gives once for all its cpi: where the
-// coefficients came from and everything before the pressures.
-void addCaseResults(const CaseInputs& in, CaseResult& result, const cases::CaseResult& c) {
+// coefficients came from (the tables of F, G, H and of I, J joined by " + "
+// when they differ) and everything before the pressures.
+void addCaseResults(const cases::CaseInput& run, CaseResult& result, const cases::CaseResult& c) {
+    for (const cases::CoefficientSource& source : c.sources) {
+        if (!result.table.empty()) {
+            result.table += " + ";
+        }
+        result.table += source.table;
+    }
     if (!c.sources.empty()) {
         const cases::CoefficientSource& source = c.sources.front();
-        result.table = source.table;
         result.eavesRow = source.rowLabel;
         result.lower = rowTexts(source.lower);
         result.upper = rowTexts(source.upper);
@@ -143,58 +149,82 @@ void addCaseResults(const CaseInputs& in, CaseResult& result, const cases::CaseR
         return;
     }
     if (c.building) {
-        const std::optional<double> item = schemes::itemLoadedArea(in.areaItem);
-        result.cpe.push_back({"area", numberText(item ? *item : parseNumber(in.loadedArea))});
+        const std::optional<double> item = schemes::itemLoadedArea(run.areaItem);
+        result.cpe.push_back({"area", numberText(item ? *item : parseNumber(run.loadedArea))});
         addBuildingResults(result, c);
     }
     if (c.canopy) {
-        const std::optional<double> item = schemes::itemBlockage(in.blockage);
-        const bool field = in.blockage == schemes::kBlockageFieldItem;
-        result.cpe.push_back({"blockage", field ? numberText(parseNumber(in.blockagePhi))
+        const std::optional<double> item = schemes::itemBlockage(run.blockageItem);
+        const bool field = run.blockageItem == schemes::kBlockageFieldItem;
+        result.cpe.push_back({"blockage", field ? numberText(parseNumber(run.blockage))
                                                 : (item ? numberText(*item) : std::string("max"))});
         add(result.force, "cf", c.cf);
         addCanopyResults(result, c);
     }
 }
 
-} // namespace
-
-CaseResult runCase(const CaseInputs& in, CoefficientTables& tables) {
+// The scheme and the site, as `in` gives them (the town and the terrain
+// named).
+CaseResult resultFrame(const CaseInputs& in, const Scheme& scheme, int wind) {
     CaseResult result;
-    const Scheme& scheme = schemes::schemeOf(caseScheme(in));
     result.scheme = &scheme;
     result.roof = in.roof;
-    result.wind = in.wind;
+    result.wind = wind;
     result.site = {{"qb0", in.qb0},         {"terrain", in.terrain}, {"z0", in.z0},
                    {"kr", in.kr},           {"zmin", in.zmin},       {"cdir", in.cdir},
                    {"cseason", in.cseason}, {"town", in.town}};
+    return result;
+}
+
+// The pressures and line loads of one cpi's run; false when the run
+// stopped, its message then the result's failure.
+bool addCpiResults(CaseResult& result, const cases::CaseResult& c, const std::string& cpi) {
+    if (c.failure) {
+        result.failure = c.failure->message;
+        return false;
+    }
+    CpiResult& out = result.cpis.emplace_back();
+    out.cpi = cpi;
+    const std::vector<double> w = c.pressures();
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        out.w.push_back({kZoneNames[i], numberText(w[i])});
+    }
+    for (std::size_t i = 0; i < c.lineLoads.size(); ++i) {
+        out.loads.push_back({kZoneNames[c.scheme->frameRows[i].row - frame::kFirstZoneRow],
+                             numberText(c.lineLoads[i])});
+    }
+    if (c.loadsFailure) {
+        result.failure = c.loadsFailure->message;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CaseResult runCase(const CaseInputs& in, CoefficientTables& tables) {
+    const Scheme& scheme = schemes::schemeOf(caseScheme(in));
+    CaseResult result = resultFrame(in, scheme, in.wind);
     const bool building = scheme.kind == schemes::SchemeKind::Building;
     // A canopy has one run and no cpi.
     const std::vector<std::string> cpis = building ? in.cpis : std::vector<std::string>{""};
     for (std::size_t k = 0; k < cpis.size(); ++k) {
-        const cases::CaseResult c = cases::runCase(caseInputOf(in, cpis[k]), tables);
+        const cases::CaseInput run = caseInputOf(in, cpis[k]);
+        const cases::CaseResult c = cases::runCase(run, tables);
         if (k == 0) {
-            addCaseResults(in, result, c);
+            addCaseResults(run, result, c);
         }
-        if (c.failure) {
-            result.failure = c.failure->message;
-            return result;
-        }
-        CpiResult& out = result.cpis.emplace_back();
-        out.cpi = building ? cpis[k] : std::string();
-        const std::vector<double> w = c.pressures();
-        for (std::size_t i = 0; i < w.size(); ++i) {
-            out.w.push_back({kZoneNames[i], numberText(w[i])});
-        }
-        for (std::size_t i = 0; i < c.lineLoads.size(); ++i) {
-            out.loads.push_back({kZoneNames[scheme.frameRows[i].row - frame::kFirstZoneRow],
-                                 numberText(c.lineLoads[i])});
-        }
-        if (c.loadsFailure) {
-            result.failure = c.loadsFailure->message;
+        if (!addCpiResults(result, c, cpis[k])) {
             return result;
         }
     }
+    return result;
+}
+
+CaseResult loadCaseResult(const CaseInputs& in, const cases::LoadCase& c) {
+    CaseResult result = resultFrame(in, *c.result.scheme, c.wind);
+    addCaseResults(c.input, result, c.result);
+    addCpiResults(result, c.result, c.cpi);
     return result;
 }
 

@@ -13,12 +13,6 @@ namespace zarvo::cli {
 
 namespace {
 
-// An eaves type without zone I's sign ("sharp") stands for its pair; the
-// set takes both rows whichever is named.
-std::string eavesRow(const std::string& value) {
-    return value.find('/') == std::string::npos ? value + "/+0.2" : value;
-}
-
 // --correlation takes no value; --eaves also an eaves type alone.
 std::vector<std::string> setArguments(const std::vector<std::string>& args, bool& correlation) {
     std::vector<std::string> kept;
@@ -28,9 +22,9 @@ std::vector<std::string> setArguments(const std::vector<std::string>& args, bool
             correlation = true;
         } else if (arg == "--eaves" && i + 1 < args.size()) {
             kept.push_back(arg);
-            kept.push_back(eavesRow(args[++i]));
+            kept.push_back(loadCaseEavesRow(args[++i]));
         } else if (arg.starts_with("--eaves=")) {
-            kept.push_back("--eaves=" + eavesRow(arg.substr(8)));
+            kept.push_back("--eaves=" + loadCaseEavesRow(arg.substr(8)));
         } else {
             kept.push_back(arg);
         }
@@ -38,32 +32,45 @@ std::vector<std::string> setArguments(const std::vector<std::string>& args, bool
     return kept;
 }
 
-std::vector<std::string_view> setOptionNames() {
-    std::vector<std::string_view> names;
-    for (const std::string_view name : caseOptionNames()) {
-        if (name != "wind" && name != "variant" && name != "cpi") {
-            names.push_back(name);
+} // namespace
+
+cases::LoadCaseSet runLoadCaseSet(const CaseInputs& in, bool correlation,
+                                  CoefficientTables& tables) {
+    caseScheme(in);
+    cases::CaseInput building = caseInputOf(in, {});
+    building.correlation = correlation;
+    return cases::loadCases(building, tables);
+}
+
+const std::vector<std::string_view>& loadCaseOptionNames() {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> kept;
+        for (const std::string_view name : caseOptionNames()) {
+            if (name != "wind" && name != "variant" && name != "cpi") {
+                kept.push_back(name);
+            }
         }
-    }
+        return kept;
+    }();
     return names;
 }
 
-} // namespace
+// An eaves type without zone I's sign stands for its pair.
+std::string loadCaseEavesRow(const std::string& value) {
+    return value.find('/') == std::string::npos ? value + "/+0.2" : value;
+}
 
 int runLoadCases(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     bool correlation = false;
     const CaseCommandLine line =
-        parseCaseCommandLine(setArguments(args, correlation), setOptionNames(), true, "cases");
+        parseCaseCommandLine(setArguments(args, correlation), loadCaseOptionNames(), true, "cases");
     if (printHelpOrVersion(line.arguments, kCasesHelp, out)) {
         return 0;
     }
     const CaseInputs& in = line.inputs;
-    caseScheme(in);
     DataSource source = dataSource(line.data ? &*line.data : nullptr);
     CoefficientTables tables(std::move(source.settings), source.shipped);
-    cases::CaseInput building = caseInputOf(in, {});
-    building.correlation = correlation;
-    const cases::LoadCaseSet set = cases::loadCases(building, tables);
+    const cases::LoadCaseSet set = runLoadCaseSet(in, correlation, tables);
     if (set.failure) {
         err << "zarvo-cli cases: " << set.failure->message << '\n';
         return 1;

@@ -4,7 +4,7 @@ namespace zarvo::cli {
 
 const std::string_view kHelpText = R"(Usage: zarvo-cli [--data DIR] [--json] STEP...
        zarvo-cli --help|--version
-       zarvo-cli calc|batch|profile|towns|terrains [OPTION]... (see
+       zarvo-cli calc|cases|batch|profile|towns|terrains [OPTION]... (see
                  zarvo-cli COMMAND --help)
 
 Runs Zarvo without a display: starts the program as the windowed program
@@ -67,7 +67,9 @@ Exit status:
 
 Task commands, named for what they do:
   calc       one calculation from named inputs (--roof, --pitch, --h, ...)
+  cases      every load case of one building and the envelope per zone
   batch      one calculation for each row of a CSV file, results as CSV
+             (--cases: every load case of each row's building)
   profile    the wind profile over height of a site
   towns      the towns with their basic wind
   terrains   the terrain categories

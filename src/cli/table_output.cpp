@@ -65,25 +65,32 @@ void writeTable(std::ostream& out, OutputFormat format, const std::vector<std::s
 }
 
 void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields) {
+    // The line is made whole and written at once: a batch writes many.
+    thread_local std::string line;
+    line.clear();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) {
-            out << ',';
+            line.push_back(',');
         }
         const std::string& field = fields[i];
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
-            out << field;
+        const bool plain = std::none_of(field.begin(), field.end(), [](char c) {
+            return c == ',' || c == '"' || c == '\r' || c == '\n';
+        });
+        if (plain) {
+            line.append(field);
             continue;
         }
-        out << '"';
+        line.push_back('"');
         for (const char c : field) {
             if (c == '"') {
-                out << '"';
+                line.push_back('"');
             }
-            out << c;
+            line.push_back(c);
         }
-        out << '"';
+        line.push_back('"');
     }
-    out << "\r\n";
+    line.append("\r\n");
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 } // namespace zarvo::cli

@@ -111,7 +111,8 @@ Exit status: 0 done, 1 a case stopped (its message on standard error), 2 a
 bad option.
 )";
 
-const std::string_view kBatchHelp = R"(Usage: zarvo-cli batch FILE.csv|- [-o OUT.csv|-] [--data DIR]
+const std::string_view kBatchHelp =
+    R"(Usage: zarvo-cli batch FILE.csv|- [--cases] [-o OUT.csv|-] [--data DIR]
 
 One calculation for each row of FILE.csv (-: standard input), as
 'zarvo-cli calc' makes it. The header row names calc's options without "--"
@@ -124,21 +125,37 @@ locale writes it: there a number's decimal comma is its point (0,43), and a
 spacing keeps its commas (6,4,2). The output is CSV: the case's own columns,
 then every result, one row for each case and cpi. A case that is refused or
 stops gets the message in the column "error" and the next case runs. The
-coefficient workbooks are read once for the batch.
+coefficient workbooks are read once for the batch, and each row's results
+are written as soon as they are there, so that a batch of any length takes
+little memory.
 
-  -o OUT.csv   write to OUT.csv (replaced whole, or left as it was when it
-               cannot be written) instead of standard output; -o - is
-               standard output
+  --cases      every load case of the building each row describes, as
+               'zarvo-cli cases' gives them: one row per case, with the
+               case's "case" (its name), "wind", "variant" (min/max, I+,
+               ...; empty where a direction has one table) and "cpi" (empty
+               for a canopy) between the row's own columns and calc's. The
+               header may not name wind, variant or cpi, which the set
+               decides; eaves also takes an eaves type alone (sharp). A
+               case that combines the "Min" and "Max" tables names both in
+               scheme.table, joined by " + ".
+  -o OUT.csv   write to OUT.csv (replaced whole at the end, or left as it
+               was when the batch stops or it cannot be written) instead of
+               standard output; -o - is standard output; a named pipe or a
+               device is written through
   --data DIR   read the coefficient workbooks from DIR
   --help       this text
   --version    the program and its version
   --           the arguments after it are files, even one that begins
                with "-"
 
+A file that stops being CSV part-way (an unclosed quote, text that is not
+UTF-8) ends the batch there with exit status 2: OUT.csv is left as it was,
+while on standard output or a pipe the rows before that line stay written.
+
 Exit status: 0 every case ran; 1 a case stopped or was refused (each in its
 row), the file has no case ("Няма случаи за изчисление"), or OUT.csv could
-not be written; 2 FILE.csv cannot be read, or its header names something
-else than an option or names one twice.
+not be written; 2 FILE.csv cannot be read, its header names something
+else than an option or names one twice, or it stops being CSV.
 )";
 
 const std::string_view kProfileHelp = R"(Usage: zarvo-cli profile [OPTION VALUE]...

@@ -2,9 +2,59 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace zarvo {
+
+namespace {
+
+constexpr int kShortDecimals = 6;
+constexpr double kShortScale = 1e6;
+
+// Nearly every number the program shows has a few decimals. A value that is
+// the double nearest to a decimal D of at most six decimals, with 1e-4 <= |D|
+// < 1e9, is written from D's digits: it lies within half a unit of its last
+// bit of D, far closer than half a unit of the 15th significant digit, so
+// the general format (rounding to 15 digits, fixed form in that range)
+// writes D itself. False for any other value, which takes the general path.
+bool shortDecimalText(double value, std::string& text) {
+    const double size = std::fabs(value);
+    if (!(size >= 1e-4 && size < 1e9)) {
+        return false;
+    }
+    const double scaled = std::nearbyint(size * kShortScale);
+    if (scaled / kShortScale != size) {
+        return false;
+    }
+    auto digits = static_cast<std::uint64_t>(scaled);
+    char buffer[24];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    bool fraction = false; // trailing zeros of the fraction are left out
+    for (int place = 0; place < kShortDecimals; ++place) {
+        const auto digit = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+        if (fraction || digit != '0') {
+            *--p = digit;
+            fraction = true;
+        }
+    }
+    if (fraction) {
+        *--p = '.';
+    }
+    do {
+        *--p = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    } while (digits != 0);
+    if (value < 0) {
+        *--p = '-';
+    }
+    text.assign(p, end);
+    return true;
+}
+
+} // namespace
 
 std::string numberText(double value) {
     if (std::isnan(value)) {
@@ -15,6 +65,9 @@ std::string numberText(double value) {
     }
     if (value == 0.0) {
         return "0";
+    }
+    if (std::string text; shortDecimalText(value, text)) {
+        return text;
     }
     // to_chars, unlike printf, ignores the locale: the point stays a point.
     char buffer[40];

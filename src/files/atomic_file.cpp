@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace zarvo::files {
 
@@ -92,24 +93,58 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+// A named pipe or a character device (a terminal, /dev/null).
+bool isPipeOrDevice(const fs::path& target) {
+    struct stat status {};
+    return ::stat(target.c_str(), &status) == 0 &&
+           (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode));
+}
+
 } // namespace
 
-void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    fs::path destination = target;
+struct OutputFile::Open {
+    fs::path target;
+    fs::path destination; // the target, a link followed
+    fs::path folder;
+    std::unique_ptr<TemporaryFile> temporary;
+    int deviceFd = -1; // a pipe or a device written through
+
+    Open() = default;
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    ~Open() {
+        if (deviceFd >= 0) {
+            ::close(deviceFd);
+        }
+    }
+};
+
+OutputFile::OutputFile(const fs::path& target, Devices devices) : open_(std::make_unique<Open>()) {
+    Open& o = *open_;
+    o.target = target;
+    if (devices == Devices::WriteThrough && isPipeOrDevice(target)) {
+        // O_TRUNC is meaningless for both and not wanted for a device.
+        o.deviceFd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (o.deviceFd < 0) {
+            fail(target, errno);
+        }
+        return;
+    }
+    o.destination = target;
     std::error_code error;
     if (fs::is_symlink(target, error)) {
         const fs::path resolved = fs::weakly_canonical(target, error);
         if (!error) {
-            destination = resolved;
+            o.destination = resolved;
         }
     }
-    fs::path folder = destination.parent_path();
-    if (folder.empty()) {
-        folder = ".";
+    o.folder = o.destination.parent_path();
+    if (o.folder.empty()) {
+        o.folder = ".";
     }
 
     struct stat old {};
-    const bool replacing = ::stat(destination.c_str(), &old) == 0;
+    const bool replacing = ::stat(o.destination.c_str(), &old) == 0;
     if (replacing && S_ISDIR(old.st_mode)) {
         fail(target, EISDIR);
     }
@@ -120,50 +155,51 @@ void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
     }
     // The rename needs only the folder to be writable; a file its owner made
     // read-only is refused here, as a plain open for writing would refuse it.
-    if (replacing && ::faccessat(AT_FDCWD, destination.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (replacing && ::faccessat(AT_FDCWD, o.destination.c_str(), W_OK, AT_EACCESS) != 0) {
         fail(target, errno);
     }
 
-    TemporaryFile temporary(folder, target);
-    if (replacing && ::fchmod(temporary.fd(), old.st_mode & 07777) != 0) {
+    o.temporary = std::make_unique<TemporaryFile>(o.folder, target);
+    if (replacing && ::fchmod(o.temporary->fd(), old.st_mode & 07777) != 0) {
         fail(target, errno);
     }
-    if (const int result = writeAll(temporary.fd(), bytes); result != 0) {
-        fail(target, result);
-    }
-    if (::fsync(temporary.fd()) != 0) {
-        fail(target, errno);
-    }
-    if (const int result = temporary.close(); result != 0) {
-        fail(target, result);
-    }
-    if (::rename(temporary.path().c_str(), destination.c_str()) != 0) {
-        fail(target, errno);
-    }
-    temporary.markRenamed();
-    syncFolder(folder);
 }
 
-void writeOutputFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0 ||
-        !(S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))) {
-        writeFileAtomically(target, bytes);
+OutputFile::~OutputFile() = default;
+
+void OutputFile::write(std::span<const std::uint8_t> bytes) {
+    const Open& o = *open_;
+    const int fd = o.temporary ? o.temporary->fd() : o.deviceFd;
+    if (const int result = writeAll(fd, bytes); result != 0) {
+        fail(o.target, result);
+    }
+}
+
+void OutputFile::commit() {
+    Open& o = *open_;
+    if (!o.temporary) {
+        const int fd = std::exchange(o.deviceFd, -1);
+        if (::close(fd) != 0) {
+            fail(o.target, errno);
+        }
         return;
     }
-    // O_TRUNC is meaningless for both and not wanted for a device.
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        fail(target, errno);
+    TemporaryFile& temporary = *o.temporary;
+    if (::fsync(temporary.fd()) != 0) {
+        fail(o.target, errno);
     }
-    const int written = writeAll(fd, bytes);
-    const int closed = ::close(fd) == 0 ? 0 : errno;
-    if (written != 0) {
-        fail(target, written);
+    if (const int result = temporary.close(); result != 0) {
+        fail(o.target, result);
     }
-    if (closed != 0) {
-        fail(target, closed);
+    if (::rename(temporary.path().c_str(), o.destination.c_str()) != 0) {
+        fail(o.target, errno);
     }
+    temporary.markRenamed();
+    syncFolder(o.folder);
+}
+
+bool OutputFile::writtenThrough() const {
+    return !open_->temporary;
 }
 
 } // namespace zarvo::files

@@ -5,9 +5,39 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 
 namespace zarvo::files {
+
+// A file written piece by piece as its content comes, and put in place
+// whole: the pieces go to the temporary file, which commit() renames over
+// the target. Destroyed without commit() (a failure, an exception on the
+// way), it removes the temporary file and an existing target stays as it
+// was. The checks and the replacement are writeFileAtomically's, or
+// writeOutputFile's with Devices::WriteThrough. Each call throws FileError
+// as they do.
+class OutputFile {
+public:
+    enum class Devices {
+        Refuse,       // only a regular file is written
+        WriteThrough, // a named pipe or a character device is written as it is
+    };
+
+    OutputFile(const std::filesystem::path& target, Devices devices);
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    void write(std::span<const std::uint8_t> bytes);
+    void commit();
+    // Written through (a pipe, a device): what write() gives is seen at once.
+    bool writtenThrough() const;
+
+private:
+    struct Open;
+    std::unique_ptr<Open> open_;
+};
 
 // Writes `bytes` as the whole content of `target`. A new file gets the
 // usual permissions (0666 less the umask), a replaced file keeps its mode;

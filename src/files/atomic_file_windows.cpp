@@ -1,4 +1,4 @@
-// writeFileAtomically on Windows: the new content goes to a temporary file
+// OutputFile on Windows: the new content goes to a temporary file
 // in the same folder, opened by its UTF-16 name, flushed to disk and moved
 // over the target with MoveFileExW, which replaces it in one step.
 #include "files/atomic_file.h"
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace zarvo::files {
 
@@ -115,27 +116,54 @@ bool isDeviceOrPipe(const fs::path& file) {
 
 } // namespace
 
-void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    fs::path destination = target;
+struct OutputFile::Open {
+    fs::path target;
+    fs::path destination; // the target, a link followed
+    std::unique_ptr<TemporaryFile> temporary;
+    HANDLE device = INVALID_HANDLE_VALUE; // a device or a pipe written through
+
+    Open() = default;
+    Open(const Open&) = delete;
+    Open& operator=(const Open&) = delete;
+    ~Open() {
+        if (device != INVALID_HANDLE_VALUE) {
+            CloseHandle(device);
+        }
+    }
+};
+
+OutputFile::OutputFile(const fs::path& target, Devices devices) : open_(std::make_unique<Open>()) {
+    Open& o = *open_;
+    o.target = target;
+    if (devices == Devices::WriteThrough && isDeviceOrPipe(target)) {
+        // A device (NUL, CON) or a named pipe is written through as it is.
+        o.device = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, 0, nullptr);
+        if (o.device == INVALID_HANDLE_VALUE) {
+            fail(target, windowsReason(GetLastError()));
+        }
+        return;
+    }
+    o.destination = target;
     std::error_code error;
     if (fs::is_symlink(target, error)) {
         const fs::path resolved = fs::weakly_canonical(target, error);
         if (!error) {
-            destination = resolved;
+            o.destination = resolved;
         }
     }
-    fs::path folder = destination.parent_path();
+    fs::path folder = o.destination.parent_path();
     if (folder.empty()) {
         folder = ".";
     }
 
-    const DWORD attributes = GetFileAttributesW(destination.c_str());
+    const DWORD attributes = GetFileAttributesW(o.destination.c_str());
     const bool replacing = attributes != INVALID_FILE_ATTRIBUTES;
     if (replacing && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         fail(target, std::strerror(EISDIR));
     }
     // Moving a file over a device or a pipe is no way to write to it.
-    if (isDeviceOrPipe(destination)) {
+    if (isDeviceOrPipe(o.destination)) {
         fail(target, "not a regular file");
     }
     // A read-only file is refused, as a plain open for writing would refuse
@@ -143,44 +171,44 @@ void writeFileAtomically(const fs::path& target, std::span<const std::uint8_t> b
     if (replacing && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         fail(target, std::strerror(EACCES));
     }
+    o.temporary = std::make_unique<TemporaryFile>(folder, target);
+}
 
-    TemporaryFile temporary(folder, target);
-    if (const DWORD result = writeAll(temporary.handle(), bytes); result != ERROR_SUCCESS) {
-        fail(target, windowsReason(result));
+OutputFile::~OutputFile() = default;
+
+void OutputFile::write(std::span<const std::uint8_t> bytes) {
+    const Open& o = *open_;
+    const HANDLE handle = o.temporary ? o.temporary->handle() : o.device;
+    if (const DWORD result = writeAll(handle, bytes); result != ERROR_SUCCESS) {
+        fail(o.target, windowsReason(result));
     }
+}
+
+void OutputFile::commit() {
+    Open& o = *open_;
+    if (!o.temporary) {
+        const HANDLE device = std::exchange(o.device, INVALID_HANDLE_VALUE);
+        if (!CloseHandle(device)) {
+            fail(o.target, windowsReason(GetLastError()));
+        }
+        return;
+    }
+    TemporaryFile& temporary = *o.temporary;
     if (!FlushFileBuffers(temporary.handle())) {
-        fail(target, windowsReason(GetLastError()));
+        fail(o.target, windowsReason(GetLastError()));
     }
     if (const DWORD result = temporary.close(); result != ERROR_SUCCESS) {
-        fail(target, windowsReason(result));
+        fail(o.target, windowsReason(result));
     }
-    if (!MoveFileExW(temporary.path().c_str(), destination.c_str(),
+    if (!MoveFileExW(temporary.path().c_str(), o.destination.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        fail(target, windowsReason(GetLastError()));
+        fail(o.target, windowsReason(GetLastError()));
     }
     temporary.markMoved();
 }
 
-void writeOutputFile(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    if (!isDeviceOrPipe(target)) {
-        writeFileAtomically(target, bytes);
-        return;
-    }
-    // A device (NUL, CON) or a named pipe is written through as it is.
-    const HANDLE handle =
-        CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        fail(target, windowsReason(GetLastError()));
-    }
-    const DWORD written = writeAll(handle, bytes);
-    const DWORD closed = CloseHandle(handle) ? ERROR_SUCCESS : GetLastError();
-    if (written != ERROR_SUCCESS) {
-        fail(target, windowsReason(written));
-    }
-    if (closed != ERROR_SUCCESS) {
-        fail(target, windowsReason(closed));
-    }
+bool OutputFile::writtenThrough() const {
+    return !open_->temporary;
 }
 
 } // namespace zarvo::files

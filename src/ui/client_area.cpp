@@ -32,6 +32,29 @@ void bringIntoRange(QScrollBar& bar, int start, int end, int extent, int margin)
 
 } // namespace
 
+QRect movedInto(QRect box, const QRect& area) {
+    if (box.right() > area.right()) {
+        box.moveRight(area.right());
+    }
+    if (box.bottom() > area.bottom()) {
+        box.moveBottom(area.bottom());
+    }
+    if (box.left() < area.left()) {
+        box.moveLeft(area.left());
+    }
+    if (box.top() < area.top()) {
+        box.moveTop(area.top());
+    }
+    return box;
+}
+
+QMargins frameMarginsOf(const QWidget& window) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
 ClientArea::ClientArea(QSize clientSize, QWidget& window) : QScrollArea(&window), window_(window) {
     setFrameShape(QFrame::NoFrame);
     // The scroll area is no stop of the Tab chain; the widgets on it are.
@@ -59,7 +82,7 @@ void ClientArea::fitOnScreen() {
         return;
     }
     const QRect available = screen->availableGeometry();
-    const QMargins frame = frameMargins();
+    const QMargins frame = frameMarginsOf(window_);
     const QSize room = available.size().shrunkBy(frame);
     const QSize client = clientSize();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
@@ -84,19 +107,7 @@ void ClientArea::fitOnScreen() {
     } else {
         box.moveCenter(available.center());
     }
-    if (box.right() > available.right()) {
-        box.moveRight(available.right());
-    }
-    if (box.bottom() > available.bottom()) {
-        box.moveBottom(available.bottom());
-    }
-    if (box.left() < available.left()) {
-        box.moveLeft(available.left());
-    }
-    if (box.top() < available.top()) {
-        box.moveTop(available.top());
-    }
-    window_.move(box.topLeft());
+    window_.move(movedInto(box, available).topLeft());
     fittedFrame_ = frame;
     fitted_ = true;
 }
@@ -123,19 +134,12 @@ bool ClientArea::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) {
             setGeometry(window_.rect());
         } else if (event->type() == QEvent::Move && fitted_ && window_.isVisible() &&
-                   frameMargins() != fittedFrame_) {
+                   frameMarginsOf(window_) != fittedFrame_) {
             // The window manager has put its frame around the window.
             fitOnScreen();
         }
     }
     return QScrollArea::eventFilter(watched, event);
-}
-
-QMargins ClientArea::frameMargins() const {
-    const QRect outer = window_.frameGeometry();
-    const QRect inner = window_.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-            outer.bottom() - inner.bottom()};
 }
 
 } // namespace zarvo::ui

@@ -9,12 +9,21 @@
 #include <QMargins>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QScrollArea>
 #include <QSize>
 
 #include <optional>
 
 namespace zarvo::ui {
+
+// `box` moved the least that puts it inside `area`; one larger than the area
+// has its top left corner there.
+QRect movedInto(QRect box, const QRect& area);
+
+// The margins of the frame the window manager put around `window` (none
+// until it has).
+QMargins frameMarginsOf(const QWidget& window);
 
 class ClientArea : public QScrollArea {
     Q_OBJECT
@@ -53,8 +62,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QMargins frameMargins() const;
-
     QWidget& window_;
     std::optional<QPoint> usualPlace_;
     // The window frame's margins the last fit went by: the window manager

@@ -1,6 +1,7 @@
 #include "ui/load_cases_window.h"
 
 #include "ui/assets.h"
+#include "ui/client_area.h"
 #include "ui/control_name.h"
 #include "ui/grid_view.h"
 
@@ -8,9 +9,24 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace zarvo::ui {
+
+namespace {
+
+// Cell sizes in pixels: a case's longest name ("θ = 0°, F/G/H макс, I/J
+// макс, cpi = +0.2") in the header's bold, a value, and the envelope's zone,
+// its extremes and their cases.
+constexpr int kRowHeight = 22;
+constexpr int kCaseNameWidth = 250;
+constexpr int kValueWidth = 64;
+constexpr int kZoneWidth = 50;
+constexpr int kExtremeWidth = 100;
+constexpr int kEnvelopeCaseWidth = 280;
+
+} // namespace
 
 LoadCasesWindow::LoadCasesWindow(HandlerRunner& runner, QWidget* parent)
     : QDialog(parent), runner_(runner), form_(runner.application().loadCasesModel()) {
@@ -20,20 +36,28 @@ LoadCasesWindow::LoadCasesWindow(HandlerRunner& runner, QWidget* parent)
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setModal(false);
     setSizeGripEnabled(true);
-    resize(1000, 640);
+    resize(kUsualSize);
 
     auto* layout = new QVBoxLayout(this);
-    const auto table = [&](Grid& grid, const QString& title, int stretch) {
+    const auto table = [&](Grid& grid, const QString& title, std::vector<int> widths) {
         layout->addWidget(new QLabel(title, this));
         auto* view = new GridView(grid, {}, this);
-        view->setCellSizes({250, 64}, 22);
+        view->setCellSizes(std::move(widths), kRowHeight);
         view->setVerticalScrollBar(true);
-        layout->addWidget(view, stretch);
+        // A window narrower than the zones scrolls them.
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        layout->addWidget(view, 1);
         refreshed_.push_back(view);
     };
-    table(form_.casesGrid, QStringLiteral("Нетно налягане w по зони, kN/m²"), 3);
-    table(form_.loadsGrid, QStringLiteral("Линеен товар на една рамка по зони, kN/m"), 3);
-    table(form_.envelopeGrid, QStringLiteral("Обвивна по зони: най-голям натиск и смукване"), 2);
+    // The case's name, then a column a zone (and cf, cf * qp).
+    table(form_.casesGrid, QStringLiteral("Нетно налягане w по зони, kN/m²"),
+          {kCaseNameWidth, kValueWidth});
+    table(form_.loadsGrid, QStringLiteral("Линеен товар на една рамка по зони, kN/m"),
+          {kCaseNameWidth, kValueWidth});
+    // The zone, then the largest pressure and the largest suction, each with
+    // its case.
+    table(form_.envelopeGrid, QStringLiteral("Обвивна по зони: най-голям натиск и смукване"),
+          {kZoneWidth, kExtremeWidth, kEnvelopeCaseWidth, kExtremeWidth, kEnvelopeCaseWidth});
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -56,8 +80,36 @@ LoadCasesWindow::~LoadCasesWindow() {
 
 void LoadCasesWindow::showFromModel() {
     refreshFromModel();
+    // Shown again, it keeps the size and place the user gave it.
+    if (!fittedFrame_) {
+        fitOnScreen();
+    }
     show();
     raise();
+}
+
+void LoadCasesWindow::fitOnScreen() {
+    const QWidget* parent = parentWidget();
+    QScreen* screen = parent != nullptr ? parent->screen() : this->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = frameMarginsOf(*this);
+    const QSize size = kUsualSize.boundedTo(available.size().shrunkBy(frame));
+    resize(size);
+    QRect box(QPoint(0, 0), size.grownBy(frame));
+    box.moveCenter(available.center());
+    move(movedInto(box, available).topLeft());
+    fittedFrame_ = frame;
+}
+
+void LoadCasesWindow::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    if (fittedFrame_ && isVisible() && frameMarginsOf(*this) != *fittedFrame_) {
+        // The window manager has put its frame around the window.
+        fitOnScreen();
+    }
 }
 
 void LoadCasesWindow::refreshFromModel() {

@@ -2,6 +2,7 @@
 // header, a header that names a column twice, a file written by a
 // spreadsheet in a Bulgarian locale (semicolons and decimal commas), an
 // empty file, and cells too long to quote whole.
+#include "batch_records.h"
 #include "run_process.h"
 #include "scratch_folder.h"
 
@@ -18,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using zarvo::test::BatchOutput;
 using zarvo::test::ProcessResult;
 using zarvo::test::runProcess;
 
@@ -30,61 +32,6 @@ std::string quotedCut(const std::string& before, char c, std::size_t count) {
     text += "…'";
     return text;
 }
-
-// The records of a CSV text written by the batch, quotes removed.
-std::vector<std::vector<std::string>> records(const std::string& text) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> row(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            if (quoted && i + 1 < text.size() && text[i + 1] == '"') {
-                row.back() += '"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (c == ',' && !quoted) {
-            row.emplace_back();
-        } else if ((c == '\r' || c == '\n') && !quoted) {
-            if (c == '\n') {
-                rows.push_back(row);
-                row.assign(1, {});
-            }
-        } else {
-            row.back() += c;
-        }
-    }
-    return rows;
-}
-
-// A written batch: its header and, for each row, the cell of a column.
-class BatchOutput {
-public:
-    explicit BatchOutput(const std::string& text) : rows_(records(text)) {}
-    std::size_t rows() const { return rows_.empty() ? 0 : rows_.size() - 1; }
-    std::string cell(std::size_t row, const std::string& column) const {
-        const std::vector<std::string>& header = rows_.at(0);
-        const auto found = std::find(header.begin(), header.end(), column);
-        if (found == header.end()) {
-            return "(no column)";
-        }
-        const std::vector<std::string>& cells = rows_.at(row + 1);
-        if (cells.size() != header.size()) {
-            return "(a row of another width)";
-        }
-        return cells[static_cast<std::size_t>(found - header.begin())];
-    }
-    // The result columns of a row, from the first after the case's own.
-    std::vector<std::string> results(std::size_t row, std::size_t ownColumns) const {
-        const std::vector<std::string>& cells = rows_.at(row + 1);
-        return {cells.begin() + static_cast<std::ptrdiff_t>(ownColumns), cells.end()};
-    }
-
-private:
-    std::vector<std::vector<std::string>> rows_;
-};
 
 class BatchFile : public testing::Test {
 protected:

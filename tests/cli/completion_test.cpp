@@ -142,6 +142,7 @@ TEST(BashCompletion, TownsAreQuotedAndFoldersEndInASlash) {
         {"zarvo-cli batch cas", "zarvo-cli batch cases.csv "},
         {"zarvo-cli batch no", "zarvo-cli batch no"},
         {"zarvo-cli batch cases.csv -o res", "zarvo-cli batch cases.csv -o results/"},
+        {"zarvo-cli batch cases.csv --ca", "zarvo-cli batch cases.csv --cases "},
         {"zarvo-cli calc --params not", "zarvo-cli calc --params notes.txt "},
     };
     for (const Case& c : cases) {

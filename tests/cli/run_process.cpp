@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +65,56 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
+// The arguments and the environment of a child, as posix_spawn takes them:
+// `environment` replaces or adds to the test's own.
+class CommandLine {
+public:
+    CommandLine(const std::string& program, const std::vector<std::string>& args,
+                const std::map<std::string, std::string>& environment) {
+        argStore_.push_back(program);
+        argStore_.insert(argStore_.end(), args.begin(), args.end());
+        for (std::string& arg : argStore_) {
+            argv_.push_back(arg.data());
+        }
+        argv_.push_back(nullptr);
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            const std::string name = text.substr(0, text.find('='));
+            if (environment.find(name) == environment.end()) {
+                envStore_.push_back(text);
+            }
+        }
+        for (const auto& [name, value] : environment) {
+            envStore_.push_back(name + "=" + value);
+        }
+        for (std::string& entry : envStore_) {
+            envp_.push_back(entry.data());
+        }
+        envp_.push_back(nullptr);
+    }
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    char* const* argv() { return argv_.data(); }
+    char* const* envp() { return envp_.data(); }
+
+private:
+    std::vector<std::string> argStore_;
+    std::vector<char*> argv_;
+    std::vector<std::string> envStore_;
+    std::vector<char*> envp_;
+};
+
+int waitFor(pid_t pid, const std::string& program) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            throw std::runtime_error("cannot wait for " + program);
+        }
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 } // namespace
 
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& args,
@@ -81,45 +133,118 @@ ProcessResult runProcess(const std::string& program, const std::vector<std::stri
         posix_spawn_file_actions_addchdir_np(actions.get(), folder.c_str());
     }
 
-    std::vector<std::string> argStore{program};
-    argStore.insert(argStore.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& arg : argStore) {
-        argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-
-    std::vector<std::string> envStore;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        const std::string name = text.substr(0, text.find('='));
-        if (environment.find(name) == environment.end()) {
-            envStore.push_back(text);
-        }
-    }
-    for (const auto& [name, value] : environment) {
-        envStore.push_back(name + "=" + value);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : envStore) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-
+    CommandLine line(program, args, environment);
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), envp.data()) != 0) {
+    if (posix_spawn(&pid, program.c_str(), actions.get(), nullptr, line.argv(), line.envp()) != 0) {
         throw std::runtime_error("cannot start " + program);
     }
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
-            throw std::runtime_error("cannot wait for " + program);
-        }
-    }
     ProcessResult result;
-    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.exitStatus = waitFor(pid, program);
     result.out = out.read();
     result.err = err.read();
+    return result;
+}
+
+struct PipedProcess::Files {
+    TempFile err;
+    std::string program;
+};
+
+PipedProcess::PipedProcess(const std::string& program, const std::vector<std::string>& args,
+                           const std::map<std::string, std::string>& environment)
+    : files_(std::make_unique<Files>()) {
+    files_->program = program;
+    int input[2];
+    int output[2];
+    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) {
+        throw std::runtime_error("cannot make pipes");
+    }
+    FileActions actions;
+    posix_spawn_file_actions_adddup2(actions.get(), input[0], 0);
+    posix_spawn_file_actions_adddup2(actions.get(), output[1], 1);
+    posix_spawn_file_actions_addopen(actions.get(), 2, files_->err.path().c_str(),
+                                     O_WRONLY | O_TRUNC, 0);
+    CommandLine line(program, args, environment);
+    const int spawned =
+        posix_spawn(&pid_, program.c_str(), actions.get(), nullptr, line.argv(), line.envp());
+    close(input[0]);
+    close(output[1]);
+    input_ = input[1];
+    output_ = output[0];
+    if (spawned != 0) {
+        pid_ = -1;
+        throw std::runtime_error("cannot start " + program);
+    }
+}
+
+PipedProcess::~PipedProcess() {
+    closeInput();
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    if (output_ >= 0) {
+        close(output_);
+    }
+}
+
+void PipedProcess::write(const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(input_, text.data() + done, text.size() - done);
+        if (written < 0 && errno != EINTR) {
+            throw std::runtime_error("cannot write to " + files_->program);
+        }
+        done += written > 0 ? static_cast<std::size_t>(written) : 0;
+    }
+}
+
+void PipedProcess::closeInput() {
+    if (input_ >= 0) {
+        close(input_);
+        input_ = -1;
+    }
+}
+
+std::string PipedProcess::readLines(std::size_t lines, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    std::string text;
+    std::size_t seen = 0;
+    while (seen < lines) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        pollfd ready{output_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        char c = 0;
+        // A byte at a time: nothing past the lines asked for is taken.
+        if (read(output_, &c, 1) != 1) {
+            break;
+        }
+        text += c;
+        seen += c == '\n' ? 1 : 0;
+    }
+    return text;
+}
+
+ProcessResult PipedProcess::finish() {
+    closeInput();
+    ProcessResult result;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        result.out.append(buffer, static_cast<std::size_t>(got));
+    }
+    result.exitStatus = waitFor(pid_, files_->program);
+    pid_ = -1;
+    result.err = files_->err.read();
     return result;
 }
 

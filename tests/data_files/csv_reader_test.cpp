@@ -114,6 +114,30 @@ TEST(CsvRecords, KeepEachRecordsWidthWithTheSeparatorGiven) {
     EXPECT_EQ(zarvo::datagen::parseCsvRecords("", ';'), Records{});
 }
 
+// A piece of a longer text (the batch reads its file a record at a time):
+// its messages count on from the line it begins on, and a byte order mark
+// there is text of the record, not the mark of the file's start.
+TEST(CsvRecords, APieceNamesTheLinesOfTheWholeText) {
+    using Records = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(zarvo::datagen::parseCsvRecords("\xEF\xBB\xBF"
+                                              "a,b\n",
+                                              ',', 7),
+              (Records{{"\xEF\xBB\xBF"
+                        "a",
+                        "b"}}));
+    for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{
+             {"a,\"b\nc\n", "line 40: a quoted field is not closed"},
+             {"\"a\nb\",c\nd\"e\n", "line 42: a quote inside an unquoted field"},
+             {"ok\n\xC3\x28\n", "line 41: not UTF-8 text"}}) {
+        try {
+            zarvo::datagen::parseCsvRecords(text, ',', 40);
+            ADD_FAILURE() << message << ": no error";
+        } catch (const CsvError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
 TEST(CsvFile, ReadsTheFileAndNamesItInErrors) {
     const auto dir = std::filesystem::path(testing::TempDir());
     const auto good = dir / "zarvo csv good.csv";

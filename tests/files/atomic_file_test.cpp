@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace zarvo::files::test {
@@ -280,6 +282,54 @@ TEST(OutputFile, ARegularFileOrALinkToOneIsReplacedAtomically) {
     EXPECT_EQ(fileBytes(folder / "real.csv"), "new");
     writeOutputFile(folder / "made.csv", bytesSpan("made"));
     EXPECT_EQ(fileBytes(folder / "made.csv"), "made");
+}
+
+// --- Written a piece at a time (zarvo-cli batch)
+
+// The old file stays whole until the last piece is in: a reader of the
+// target never sees part of the new content, and a write dropped half way
+// leaves the old file and no temporary file.
+TEST(OutputFile, PiecesReplaceTheFileOnlyAtCommit) {
+    TempFolder folder;
+    const fs::path file = folder / "results.csv";
+    for (const bool committed : {false, true}) {
+        writeBytes(file, "old rows");
+        {
+            OutputFile out(file, OutputFile::Devices::WriteThrough);
+            EXPECT_FALSE(out.writtenThrough());
+            out.write(bytesSpan("first row\n"));
+            out.write(bytesSpan("second row\n"));
+            EXPECT_EQ(fileBytes(file), "old rows");
+            EXPECT_EQ(folder.entries().size(), 2u); // the target and the temporary file
+            if (committed) {
+                out.commit();
+            }
+        }
+        EXPECT_EQ(fileBytes(file), committed ? "first row\nsecond row\n" : "old rows");
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"results.csv"});
+    }
+}
+
+// A pipe gets each piece as it is written, before the end.
+TEST(OutputFile, APipeGetsEachPieceAtOnce) {
+    TempFolder folder;
+    const fs::path pipe = folder / "rows";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // Opened for reading first, without waiting, so that the writer's open
+    // does not wait for a reader.
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    OutputFile out(pipe, OutputFile::Devices::WriteThrough);
+    EXPECT_TRUE(out.writtenThrough());
+    std::string seen(64, '\0');
+    for (const std::string piece : {"first row\n", "second row\n"}) {
+        out.write(bytesSpan(piece));
+        const ssize_t got = ::read(reader, seen.data(), seen.size());
+        EXPECT_EQ(got > 0 ? seen.substr(0, static_cast<std::size_t>(got)) : "", piece);
+    }
+    out.commit();
+    ::close(reader);
+    EXPECT_EQ(typeOf(pipe), mode_t{S_IFIFO});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/ini_settings.h"
 #include "ui/frame_window.h"
 #include "ui/handler_runner.h"
+#include "ui/load_cases_window.h"
 #include "ui/main_window.h"
 #include "ui/report_printer.h"
 #include "ui/side_windows.h"
@@ -26,6 +27,7 @@ public:
     HandlerRunner runner{app};
     MainWindow mainWindow{runner};
     LazyFrameWindow frameWindow{runner, &mainWindow};
+    LazyLoadCasesWindow loadCasesWindow{runner, &mainWindow};
     SideWindows sideWindows{runner, &mainWindow};
     WindowCapture capture{mainWindow};
     ReportPrinter reportPrinter{mainWindow};

@@ -7,17 +7,21 @@
 // scrolled into view when the keyboard reaches it.
 #include "gui_fixture.h"
 #include "ui/client_area.h"
+#include "ui/load_cases_window.h"
 #include "ui/toolbar.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 #include <algorithm>
@@ -290,6 +294,65 @@ TEST_F(ScreenFitTest, FrameWindowStandsAtItsPlaceOrAsNearAsTheScreenLetsIt) {
     ClientArea* client = ClientArea::of(window);
     ASSERT_NE(client, nullptr);
     expectEveryWidgetReachable(*client, QStringLiteral("TFrameForm"));
+}
+
+// The last cell of each table, scrolled to, is in view; the button is in
+// reach of the mouse.
+void expectLoadCasesInReach(QDialog& window, const QString& where) {
+    SCOPED_TRACE(where.toStdString());
+    const QList<QTableView*> tables = window.findChildren<QTableView*>();
+    EXPECT_EQ(tables.size(), 3);
+    for (QTableView* table : tables) {
+        const QAbstractItemModel& cells = *table->model();
+        ASSERT_GT(cells.rowCount(), 1) << table->objectName().toStdString();
+        // Scroll bars to reach by the mouse where the cells do not fit (once
+        // the resized window has laid its tables out).
+        const auto barsFit = [table] {
+            return table->horizontalScrollBar()->isVisible() ==
+                       (table->horizontalHeader()->length() > table->viewport()->width()) &&
+                   table->verticalScrollBar()->isVisible() ==
+                       (table->verticalHeader()->length() > table->viewport()->height());
+        };
+        EXPECT_TRUE(QTest::qWaitFor(barsFit)) << table->objectName().toStdString();
+        const QModelIndex last = cells.index(cells.rowCount() - 1, cells.columnCount() - 1);
+        table->scrollTo(last);
+        const QRect cell = table->visualRect(last);
+        const QRect shown = cell.intersected(table->viewport()->rect());
+        EXPECT_EQ(shown.height(), std::min(cell.height(), table->viewport()->height()))
+            << table->objectName().toStdString();
+        EXPECT_GT(shown.width(), 0) << table->objectName().toStdString();
+    }
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("Save_Button"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(window.rect().contains(QRect(save->mapTo(&window, QPoint(0, 0)), save->size())));
+    EXPECT_EQ(QApplication::widgetAt(save->mapToGlobal(save->rect().center())), save);
+}
+
+// "Товарни случаи" of the duopitch hall: at its usual size where the screen
+// holds it, the available area where it does not, and made smaller still
+// by the user, its tables scroll to every cell.
+TEST_F(ScreenFitTest, LoadCasesWindowStandsWithinTheAvailableAreaAndItsTablesScroll) {
+    clickToolbarButton("AdvToolBarButton3");
+    click("LoadCases");
+    QDialog* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("TLoadCasesForm")) {
+            window = qobject_cast<QDialog*>(top);
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect area = availableArea();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << ',' << frame.y() << ' ' << frame.width() << 'x' << frame.height();
+    EXPECT_EQ(window->size(), LoadCasesWindow::kUsualSize.boundedTo(roomFor(*window)));
+    expectLoadCasesInReach(*window, QStringLiteral("as it opens"));
+
+    window->resize(480, 360);
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->size() == QSize(480, 360); }));
+    expectLoadCasesInReach(*window, QStringLiteral("made small"));
+    window->close();
 }
 
 } // namespace
