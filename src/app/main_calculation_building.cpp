@@ -68,19 +68,19 @@ constexpr std::size_t kWallCoefECell = 4;
 void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
                         const schemes::Scheme& scheme) {
     const WallPage& walls = wallPage(scheme.direction);
-    out.number(walls.zoneA, w[calc::Zone::A]);
-    out.number(walls.zoneB, w[calc::Zone::B]);
-    out.number(walls.zoneC, w[calc::Zone::C]);
-    out.number(walls.zoneE, w[calc::Zone::E]);
+    out.shown(walls.zoneA, w[calc::Zone::A]);
+    out.shown(walls.zoneB, w[calc::Zone::B]);
+    out.shown(walls.zoneC, w[calc::Zone::C]);
+    out.shown(walls.zoneE, w[calc::Zone::E]);
     const SchemePage& page = schemePage(scheme.id);
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        out.number(page.zonePressures[i], w.w[calc::kFirstRoofZone + i]);
+        out.shown(page.zonePressures[i], w.w[calc::kFirstRoofZone + i]);
     }
     Grid& frameTable = out.form().frameTable;
     const std::size_t zones = calc::kFirstRoofZone + scheme.roofZones;
     for (std::size_t zone = 0; zone < calc::kZoneCount; ++zone) {
         if (zone < zones) {
-            out.cell(frameTable, kFramePressureColumn, zone + 1, w.w[zone]);
+            out.shownCell(frameTable, kFramePressureColumn, zone + 1, w.w[zone]);
         } else {
             frameTable.setCell(kFramePressureColumn, zone + 1, "0");
         }
@@ -92,6 +92,7 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
 void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
     const cases::CaseResult c = runWindowCase(form, scheme);
     if (c.missingRoofRow) {
+        form.keepCase(c);
         prompts.message(schemes::kMissingDataCaption, scheme.missingRowMessage,
                         MessageIcon::Exclamation);
         return;
@@ -101,7 +102,7 @@ void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::S
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
-    out.number(&MainWindowModel::vb0Field, r.vb0);
+    out.site(r.vb0, r.kr);
     out.sizes(page.planSizes, sizeOf);
     out.sizes(buildingDimensionFields(), sizeOf);
     out.number(&MainWindowModel::eField, sizeOf(PictureSize::E));
@@ -109,17 +110,18 @@ void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::S
         writeWallExtents(form, *r.walls, wallPage(scheme.direction));
     }
     out.sizes(page.roofSizes, sizeOf);
-    out.number(&MainWindowModel::hdField, r.hd);
+    out.shown(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
-    out.cell(form.wallCoefficients, kWallCoefDCell, 0,
-             member(r.wallCoefficients, &calc::WallCoefficients::windward));
-    out.cell(form.wallCoefficients, kWallCoefECell, 0,
-             member(r.wallCoefficients, &calc::WallCoefficients::leeward));
-    out.cell(form.resultsGrid, kZoneDColumn, kResultsRow, r.windwardPressure);
+    out.shownCell(form.wallCoefficients, kWallCoefDCell, 0,
+                  member(r.wallCoefficients, &calc::WallCoefficients::windward));
+    out.shownCell(form.wallCoefficients, kWallCoefECell, 0,
+                  member(r.wallCoefficients, &calc::WallCoefficients::leeward));
+    out.shownCell(form.resultsGrid, kZoneDColumn, kResultsRow, r.windwardPressure);
     if (out.has(r.pressures)) {
         writeZonePressures(out, *r.pressures, scheme);
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
+    form.keepCase(c);
     if (r.failure) {
         r.failure->raise();
     }

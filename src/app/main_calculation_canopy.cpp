@@ -56,22 +56,23 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
-    out.number(&MainWindowModel::vb0Field, r.vb0);
+    out.site(r.vb0, r.kr);
     out.sizes(page.planSizes, [&r](PictureSize size) { return canopySize(r, size); });
-    out.number(&MainWindowModel::hdField, r.hd);
+    out.shown(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
     if (out.has(r.pressures)) {
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-            out.number(page.zonePressures[i], (*r.pressures)[i]);
+            out.shown(page.zonePressures[i], (*r.pressures)[i]);
         }
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-            out.cell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
+            out.shownCell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
         }
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
     if (r.forcePressure) {
-        out.number(&MainWindowModel::forcePressureField, r.forcePressure);
+        out.shown(&MainWindowModel::forcePressureField, r.forcePressure);
     }
+    form.keepCase(c);
     if (r.failure) {
         r.failure->raise();
     }

@@ -19,13 +19,15 @@
 
 namespace zarvo::cli {
 
-std::size_t runCases(const BatchCases& cases, CoefficientTables& tables, std::ostream& out) {
+std::size_t runCases(const BatchCases& cases, CoefficientTables& tables, std::ostream& out,
+                     Rounding rounding) {
     const std::vector<std::string>& names = cases.columns;
     std::vector<std::string> header = names;
     header.insert(header.end(), resultColumns().begin(), resultColumns().end());
     writeCsvRecord(out, header);
 
-    const CaseInputs defaults = startupInputs();
+    CaseInputs defaults = startupInputs();
+    defaults.rounding = rounding;
     std::size_t failures = 0;
     std::vector<std::string> record;
     for (const BatchCases::Row& row : cases.rows) {
@@ -60,7 +62,9 @@ std::size_t runCases(const BatchCases& cases, CoefficientTables& tables, std::os
 }
 
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const TaskArguments parsed = parseTaskArguments(args, {"o", "output", "data"});
+    std::vector<std::string> given = args;
+    const Rounding rounding = takeSwitch(given, "exact") ? Rounding::Exact : Rounding::Steps;
+    const TaskArguments parsed = parseTaskArguments(given, {"o", "output", "data"});
     if (printHelpOrVersion(parsed, kBatchHelp, out)) {
         return 0;
     }
@@ -90,7 +94,7 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     // "-o -" is standard output.
     const bool toFile = output != nullptr && *output != "-";
     std::ostringstream written;
-    const std::size_t failures = runCases(cases, tables, toFile ? written : out);
+    const std::size_t failures = runCases(cases, tables, toFile ? written : out, rounding);
     if (toFile) {
         const std::string bytes = written.str();
         try {
