@@ -90,9 +90,9 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
 } // namespace
 
 void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
-    const cases::CaseResult c = runWindowCase(form, scheme);
+    cases::CaseResult c = runWindowCase(form, scheme);
     if (c.missingRoofRow) {
-        form.keepCase(c);
+        form.keepCase(std::move(c));
         prompts.message(schemes::kMissingDataCaption, scheme.missingRowMessage,
                         MessageIcon::Exclamation);
         return;
@@ -121,9 +121,10 @@ void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::S
         writeZonePressures(out, *r.pressures, scheme);
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
-    form.keepCase(c);
-    if (r.failure) {
-        r.failure->raise();
+    const std::optional<calc::RunError> failure = r.failure;
+    form.keepCase(std::move(c));
+    if (failure) {
+        failure->raise();
     }
 }
 

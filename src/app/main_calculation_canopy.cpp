@@ -51,7 +51,7 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
     for (const MainField field : canopyFieldsEmptiedByItsRun(scheme)) {
         (form.*field).setText({});
     }
-    const cases::CaseResult c = runWindowCase(form, scheme);
+    cases::CaseResult c = runWindowCase(form, scheme);
     const CanopyResult& r = *c.canopy;
     const SchemePage& page = schemePage(scheme.id);
 
@@ -72,9 +72,10 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
     if (r.forcePressure) {
         out.shown(&MainWindowModel::forcePressureField, r.forcePressure);
     }
-    form.keepCase(c);
-    if (r.failure) {
-        r.failure->raise();
+    const std::optional<calc::RunError> failure = r.failure;
+    form.keepCase(std::move(c));
+    if (failure) {
+        failure->raise();
     }
 }
 

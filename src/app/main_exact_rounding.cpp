@@ -70,6 +70,10 @@ schemes::CoefficientTable MainWindowModel::shownTable() const {
 }
 
 void MainWindowModel::fillKeptNumbers(cases::TypedRows& rows) const {
+    // Numbers are kept in exact only.
+    if (rounding() == Rounding::Steps) {
+        return;
+    }
     for (std::size_t k = 0; k < rows.roof.size(); ++k) {
         rows.roofNumbers[k] = keptValue(exact_.roofRow[k], rows.roof[k]);
     }
@@ -79,17 +83,20 @@ void MainWindowModel::fillKeptNumbers(cases::TypedRows& rows) const {
     rows.cfNumber = keptValue(exact_.cf, rows.cf);
 }
 
-void MainWindowModel::keepCase(const cases::CaseResult& result) {
-    exact_.lastCase = result;
-    const std::vector<double> w = result.pressures();
-    for (std::size_t zone = 0; zone < exact_.framePressures.size(); ++zone) {
-        exact_.framePressures[zone].reset();
-        if (zone < w.size()) {
+void MainWindowModel::keepCase(cases::CaseResult result) {
+    for (std::optional<KeptNumber>& kept : exact_.framePressures) {
+        kept.reset();
+    }
+    // By steps the frame table's texts are the pressures themselves.
+    if (result.rounding == Rounding::Exact) {
+        const std::vector<double> w = result.pressures();
+        for (std::size_t zone = 0; zone < w.size() && zone < exact_.framePressures.size(); ++zone) {
             keepNumber(exact_.framePressures[zone],
                        frameTable.cell(frame::kPressureColumn, zone + frame::kFirstZoneRow),
                        w[zone]);
         }
     }
+    exact_.lastCase = std::move(result);
 }
 
 } // namespace zarvo

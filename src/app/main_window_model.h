@@ -343,7 +343,10 @@ public:
     // takes beside the typed rows' texts, and the run's results to keep
     // beside the texts it wrote.
     void fillKeptNumbers(cases::TypedRows& rows) const;
-    void keepCase(const cases::CaseResult& result);
+    void keepCase(cases::CaseResult result);
+    // A copy of this window (the report's runs) takes the numbers kept
+    // behind `from`'s texts with its texts.
+    void takeKeptNumbers(const MainWindowModel& from) { exact_ = from.exact_; }
 
 private:
     // Pieces that several handlers share.

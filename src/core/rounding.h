@@ -17,9 +17,14 @@ enum class Rounding { Steps, Exact };
 std::string_view roundingName(Rounding rounding);
 
 // A step's value: rounded to `decimals` by steps, the value itself in exact.
-double roundStep(Ext value, int decimals, Rounding rounding);
+inline double roundStep(Ext value, int decimals, Rounding rounding) {
+    return rounding == Rounding::Exact ? toDouble(value) : roundTo(value, decimals);
+}
 // dividend / divisor as roundQuotientTo rounds it by steps, unrounded in exact.
-double roundQuotientStep(Ext dividend, Ext divisor, int decimals, Rounding rounding);
+inline double roundQuotientStep(Ext dividend, Ext divisor, int decimals, Rounding rounding) {
+    return rounding == Rounding::Exact ? toDouble(divide(dividend, divisor))
+                                       : roundQuotientTo(dividend, divisor, decimals);
+}
 
 // The decimals an exact value is shown with: vb,0 with 2, kr with 4, every
 // other factor, coefficient, pressure and line load with 3.
@@ -29,6 +34,8 @@ inline constexpr int kShownDecimals = 3;
 
 // The value as it is shown: by steps as it stands (each step has rounded
 // it already), in exact rounded once to `decimals`.
-double shownValue(double value, int decimals, Rounding rounding);
+inline double shownValue(double value, int decimals, Rounding rounding) {
+    return rounding == Rounding::Exact ? roundTo(value, decimals) : value;
+}
 
 } // namespace zarvo

@@ -30,8 +30,8 @@ std::array<double, kCoefficientCount> pickedCoefficients(const CoefficientTable&
     return values;
 }
 
-double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower,
-                       std::size_t cell, Rounding rounding) {
+double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower, std::size_t cell,
+                       Rounding rounding) {
     const double upperAngle = parseNumber(upper.cell(0, 0));
     const double lowerAngle = parseNumber(lower.cell(0, 0));
     const double upperValue = parseNumber(upper.cell(cell, 0));

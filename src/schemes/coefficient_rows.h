@@ -28,8 +28,8 @@ std::array<double, kCoefficientCount> pickedCoefficients(const CoefficientTable&
 // bound row. Reads the upper angle, the lower angle, the upper value and the
 // lower value, in this order; a text that is not a number raises the
 // conversion error naming it.
-double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower,
-                       std::size_t cell, Rounding rounding = Rounding::Steps);
+double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower, std::size_t cell,
+                       Rounding rounding = Rounding::Steps);
 
 // The automatic interpolation at pitch alpha over a roof coefficient table:
 // the last table row at or below alpha into `lower`, the row after it into
