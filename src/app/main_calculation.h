@@ -100,6 +100,24 @@ public:
         }
         return !stopped_;
     }
+    // A result as the window's rounding shows it (cases::shownText).
+    bool shown(MainField field, const std::optional<double>& value,
+               cases::Shown what = cases::Shown::Result) {
+        if (has(value)) {
+            (form_.*field).setText(cases::shownText(*value, what, form_.rounding()));
+        }
+        return !stopped_;
+    }
+    bool shownCell(Grid& grid, std::size_t col, std::size_t row,
+                   const std::optional<double>& value) {
+        if (has(value)) {
+            grid.setCell(col, row,
+                         cases::shownText(*value, cases::Shown::Result, form_.rounding()));
+        }
+        return !stopped_;
+    }
+    // vb,0, and in exact the terrain factor kr the run took from z0.
+    void site(const std::optional<double>& vb0, const std::optional<double>& kr);
     // The text of the value `key` of a case's page values.
     bool value(MainField field, const drawings::PageValues& values, drawings::SpotKey key) {
         const auto found = values.find(key);

@@ -61,7 +61,7 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
             out.value(field, values, key);
         } else {
             // The zone's field is hidden: the wall has no such zone.
-            out.number(field, w[zone]);
+            out.shown(field, w[zone]);
         }
     }
     const SchemePage& page = schemePage(scheme.id);
@@ -73,7 +73,7 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
     const std::size_t zones = calc::kFirstRoofZone + scheme.roofZones;
     for (std::size_t zone = 0; zone < calc::kZoneCount; ++zone) {
         if (zone < zones) {
-            out.cell(frameTable, kFramePressureColumn, zone + 1, w.w[zone]);
+            out.shownCell(frameTable, kFramePressureColumn, zone + 1, w.w[zone]);
         } else {
             frameTable.setCell(kFramePressureColumn, zone + 1, "0");
         }
@@ -83,8 +83,9 @@ void writeZonePressures(ResultWriter& out, const calc::ZonePressures& w,
 } // namespace
 
 void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::Scheme& scheme) {
-    const cases::CaseResult c = runWindowCase(form, scheme);
+    cases::CaseResult c = runWindowCase(form, scheme);
     if (c.missingRoofRow) {
+        form.keepCase(std::move(c));
         prompts.message(schemes::kMissingDataCaption, scheme.missingRowMessage,
                         MessageIcon::Exclamation);
         return;
@@ -94,25 +95,27 @@ void runBuildingScheme(MainWindowModel& form, Prompts& prompts, const schemes::S
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
-    out.number(&MainWindowModel::vb0Field, r.vb0);
+    out.site(r.vb0, r.kr);
     out.sizes(page.planSizes, values);
     out.sizes(buildingDimensionFields(), values);
     out.value(&MainWindowModel::eField, values, SpotKey::distance(Dimension::E));
     writeWallExtents(out, values, wallPage(scheme.direction));
     out.sizes(page.roofSizes, values);
-    out.number(&MainWindowModel::hdField, r.hd);
+    out.shown(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
-    out.cell(form.wallCoefficients, kWallCoefDCell, 0,
-             member(r.wallCoefficients, &calc::WallCoefficients::windward));
-    out.cell(form.wallCoefficients, kWallCoefECell, 0,
-             member(r.wallCoefficients, &calc::WallCoefficients::leeward));
-    out.cell(form.resultsGrid, kZoneDColumn, kResultsRow, r.windwardPressure);
+    out.shownCell(form.wallCoefficients, kWallCoefDCell, 0,
+                  member(r.wallCoefficients, &calc::WallCoefficients::windward));
+    out.shownCell(form.wallCoefficients, kWallCoefECell, 0,
+                  member(r.wallCoefficients, &calc::WallCoefficients::leeward));
+    out.shownCell(form.resultsGrid, kZoneDColumn, kResultsRow, r.windwardPressure);
     if (out.has(r.pressures)) {
         writeZonePressures(out, *r.pressures, values, scheme);
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
-    if (r.failure) {
-        r.failure->raise();
+    const std::optional<calc::RunError> failure = r.failure;
+    form.keepCase(std::move(c));
+    if (failure) {
+        failure->raise();
     }
 }
 

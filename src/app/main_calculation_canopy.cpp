@@ -19,30 +19,32 @@ void runCanopyScheme(MainWindowModel& form, Prompts& prompts, const schemes::Sch
     for (const MainField field : canopyFieldsEmptiedByItsRun(scheme)) {
         (form.*field).setText({});
     }
-    const cases::CaseResult c = runWindowCase(form, scheme);
+    cases::CaseResult c = runWindowCase(form, scheme);
     const calc::CanopyResult& r = *c.canopy;
     const drawings::PageValues values = cases::pageValues(c);
     const SchemePage& page = schemePage(scheme.id);
 
     ResultWriter out(form);
-    out.number(&MainWindowModel::vb0Field, r.vb0);
+    out.site(r.vb0, r.kr);
     out.sizes(page.planSizes, values);
-    out.number(&MainWindowModel::hdField, r.hd);
+    out.shown(&MainWindowModel::hdField, r.hd);
     out.peakPressure(r.peak);
     if (out.has(r.pressures)) {
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
             out.value(page.zonePressures[i], values, SpotKey::pressure(static_cast<char>('A' + i)));
         }
         for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-            out.cell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
+            out.shownCell(form.frameTable, kFramePressureColumn, i + 1, (*r.pressures)[i]);
         }
         out.cell(form.resultsGrid, kHeightColumn, kResultsRow, r.h);
     }
     if (r.forcePressure) {
         out.value(&MainWindowModel::forcePressureField, values, SpotKey::forcePressure());
     }
-    if (r.failure) {
-        r.failure->raise();
+    const std::optional<calc::RunError> failure = r.failure;
+    form.keepCase(std::move(c));
+    if (failure) {
+        failure->raise();
     }
 }
 

@@ -55,13 +55,17 @@ cases::CaseInput windowCase(const MainWindowModel& form, const schemes::Scheme& 
     in.loadedArea = form.loadedAreaField.text();
     in.blockageItem = form.blockageChoice.index();
     in.blockage = form.blockageField.text();
-    in.coefficients =
-        cases::TypedRows{roofRowTexts(form.roofCoefficientRow), wallRowTexts(form.wallCoefficients),
-                         form.forceCoefficientField.text()};
+    cases::TypedRows rows;
+    rows.roof = roofRowTexts(form.roofCoefficientRow);
+    rows.walls = wallRowTexts(form.wallCoefficients);
+    rows.cf = form.forceCoefficientField.text();
+    form.fillKeptNumbers(rows);
+    in.coefficients = std::move(rows);
     in.cpi = form.cpiField.text();
     in.spacingDE = form.spacingDE.text();
     in.spacingABC = form.spacingABC.text();
     in.spacingFJ = form.spacingFJ.text();
+    in.rounding = form.rounding();
     return in;
 }
 
@@ -72,11 +76,18 @@ cases::CaseResult runWindowCase(const MainWindowModel& form, const schemes::Sche
 
 void ResultWriter::peakPressure(const calc::PeakPressure& peak) {
     Grid& results = form_.resultsGrid;
-    cell(results, kRoughnessColumn, kResultsRow, peak.cr);
-    cell(results, kTurbulenceColumn, kResultsRow, peak.Iv);
-    cell(results, kBasicPressureColumn, kResultsRow, peak.qb);
-    cell(results, kExposureColumn, kResultsRow, peak.ce);
-    cell(results, kPeakPressureColumn, kResultsRow, peak.qp);
+    shownCell(results, kRoughnessColumn, kResultsRow, peak.cr);
+    shownCell(results, kTurbulenceColumn, kResultsRow, peak.Iv);
+    shownCell(results, kBasicPressureColumn, kResultsRow, peak.qb);
+    shownCell(results, kExposureColumn, kResultsRow, peak.ce);
+    shownCell(results, kPeakPressureColumn, kResultsRow, peak.qp);
+}
+
+void ResultWriter::site(const std::optional<double>& vb0, const std::optional<double>& kr) {
+    shown(&MainWindowModel::vb0Field, vb0, cases::Shown::Velocity);
+    if (form_.rounding() == Rounding::Exact && kr) {
+        shown(&MainWindowModel::krField, kr, cases::Shown::TerrainFactor);
+    }
 }
 
 } // namespace zarvo

@@ -7,6 +7,7 @@
 #include "app/data_folder.h"
 #include "app/folder_tables.h"
 #include "calc/wall_zones.h"
+#include "cases/case_service.h"
 #include "cases/coefficient_tables.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
@@ -57,6 +58,7 @@ cases::CaseInput MainWindowModel::tableChoices() const {
     in.loadedArea = loadedAreaField.text();
     in.blockageItem = blockageChoice.index();
     in.blockage = blockageField.text();
+    in.rounding = rounding();
     return in;
 }
 
@@ -69,6 +71,7 @@ void MainWindowModel::loadTable(const schemes::TableChoice& choice) {
     FolderTables tables(dataFolder_);
     const cases::MadeTable made = cases::makeTable(tableChoices(), choice, tables);
     roofCoefficientTable.assign(made.texts(), tables.sheet(made.sizesFrom).sizes);
+    exact_.table = made.table();
     areaWrites_.table.reset();
     if (made.area) {
         areaWrites_.table = AreaTable{choice, *made.area};
@@ -98,19 +101,31 @@ void MainWindowModel::writeForceCoefficient(bool manual) {
     const double alpha = parseNumber(roofPitch.text());
     const std::optional<double> phi = blockage();
     const files::LoadedSheet forces = dataFolder_.readSheet(scheme->forceFile);
-    const double cf = manual ? schemes::forceCoefficientBetween(
-                                   forces.texts, alpha, parseNumber(lowerBoundRow.cell(0, 0)),
-                                   parseNumber(upperBoundRow.cell(0, 0)), phi)
-                             : schemes::interpolateForceCoefficient(forces.texts, alpha, phi);
-    forceCoefficientField.setText(numberText(cf));
+    const double cf =
+        manual ? schemes::forceCoefficientBetween(
+                     forces.texts, alpha, parseNumber(lowerBoundRow.cell(0, 0)),
+                     parseNumber(upperBoundRow.cell(0, 0)), phi, rounding())
+               : schemes::interpolateForceCoefficient(forces.texts, alpha, phi, rounding());
+    forceCoefficientField.setText(schemes::coefficientText(cf, rounding()));
+    keepNumber(exact_.cf, forceCoefficientField.text(), cf);
+}
+
+template <class Write> void MainWindowModel::writeWallRow(double area, Write write) {
+    const cases::WallRow row = cases::wallRowFor(area, rounding());
+    for (std::size_t c = 0; c < row.texts.size(); ++c) {
+        if (write(c)) {
+            wallCoefficients.setCell(c, 0, row.texts[c]);
+            areaWrites_.wallRow[c] = row.texts[c];
+            exact_.wallRow[c].reset();
+            if (row.numbers[c]) {
+                keepNumber(exact_.wallRow[c], row.texts[c], *row.numbers[c]);
+            }
+        }
+    }
 }
 
 void MainWindowModel::writeDefaultWallRow() {
-    const auto row = calc::defaultWallRow(loadedArea().value());
-    for (std::size_t c = 0; c < row.size(); ++c) {
-        wallCoefficients.setCell(c, 0, row[c]);
-        areaWrites_.wallRow[c] = row[c];
-    }
+    writeWallRow(loadedArea().value(), [](std::size_t) { return true; });
 }
 
 void MainWindowModel::keepRoofRow(RoofRowSource source) {
@@ -131,21 +146,18 @@ void MainWindowModel::followLoadedArea() {
         const schemes::TableChoice choice = areaWrites_.table->choice;
         loadTable(choice);
         if (ownRow && areaWrites_.roofRowSource == RoofRowSource::FlatPick) {
-            TextGrid coefficients = roofCoefficientRow.texts();
-            schemes::copyCoefficients(roofCoefficientTable.texts(), areaWrites_.pickedRow,
-                                      coefficients);
-            roofCoefficientRow.assign(std::move(coefficients));
-            keepRoofRow(RoofRowSource::FlatPick);
+            pickFlatRoofRow(areaWrites_.pickedRow);
         } else if (ownRow) {
             TextGrid lower = lowerBoundRow.texts();
             TextGrid upper = upperBoundRow.texts();
             TextGrid coefficients = roofCoefficientRow.texts();
-            cases::interpolateAt(schemes::schemeWithIndex(schemeIndex),
-                                 roofCoefficientTable.texts(), areaWrites_.interpolatedPitch, lower,
-                                 upper, coefficients);
+            const auto values = cases::interpolateAt(schemes::schemeWithIndex(schemeIndex),
+                                                     shownTable(), areaWrites_.interpolatedPitch,
+                                                     lower, upper, coefficients, rounding());
             lowerBoundRow.assign(std::move(lower));
             upperBoundRow.assign(std::move(upper));
             roofCoefficientRow.assign(std::move(coefficients));
+            keepRoofNumbers(values);
             keepRoofRow(RoofRowSource::Interpolation);
         }
     }
@@ -153,13 +165,9 @@ void MainWindowModel::followLoadedArea() {
 }
 
 void MainWindowModel::followLoadedAreaInWallRow(double area) {
-    const auto row = calc::defaultWallRow(area);
-    for (std::size_t c = 0; c < row.size(); ++c) {
-        if (wallCoefficients.cell(c, 0) == areaWrites_.wallRow[c]) {
-            wallCoefficients.setCell(c, 0, row[c]);
-            areaWrites_.wallRow[c] = row[c];
-        }
-    }
+    writeWallRow(area, [this](std::size_t c) {
+        return wallCoefficients.cell(c, 0) == areaWrites_.wallRow[c];
+    });
 }
 
 } // namespace zarvo

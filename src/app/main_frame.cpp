@@ -35,14 +35,18 @@ void MainWindowModel::calculateFrame() {
     }
     std::array<calc::Input, frame::kZoneRowCount> pressures;
     for (const schemes::FrameRow& row : rows) {
-        pressures[row.row - frame::kFirstZoneRow] =
-            calc::readInput(frameTable.cell(frame::kPressureColumn, row.row));
+        // In exact a pressure the run wrote stands for its unrounded value.
+        const std::size_t zone = row.row - frame::kFirstZoneRow;
+        const std::string& text = frameTable.cell(frame::kPressureColumn, row.row);
+        const std::optional<double> kept = keptValue(exact_.framePressures[zone], text);
+        pressures[zone] = kept ? calc::Input(*kept) : calc::readInput(text);
     }
     // A row whose pressure is no number stops the command there; the rows
     // above keep their line loads.
     const frame::LineLoads loads = frame::lineLoads(rows, pressures, spacings);
     for (std::size_t i = 0; i < loads.loads.size(); ++i) {
-        frameTable.setCell(frame::kLineLoadColumn, rows[i].row, numberText(loads.loads[i]));
+        frameTable.setCell(frame::kLineLoadColumn, rows[i].row,
+                           cases::shownText(loads.loads[i], cases::Shown::Result, rounding()));
     }
     if (loads.failure) {
         loads.failure->raise();

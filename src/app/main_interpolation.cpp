@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "core/numbers.h"
+#include "schemes/blended_tables.h"
 #include "schemes/coefficient_rows.h"
 #include "schemes/roof_interpolation.h"
 #include "schemes/scheme_catalogue.h"
@@ -39,12 +40,24 @@ void MainWindowModel::chooseUpperBound() {
 
 void MainWindowModel::chooseFlatRoofRow() {
     roofCoefficientRow.clear();
+    pickFlatRoofRow(roofCoefficientTable.row());
+}
+
+void MainWindowModel::pickFlatRoofRow(std::size_t row) {
+    const schemes::CoefficientTable table = shownTable();
     TextGrid coefficients = roofCoefficientRow.texts();
-    schemes::copyCoefficients(roofCoefficientTable.texts(), roofCoefficientTable.row(),
-                              coefficients);
+    schemes::copyCoefficients(table, row, coefficients);
     roofCoefficientRow.assign(std::move(coefficients));
-    areaWrites_.pickedRow = roofCoefficientTable.row();
+    areaWrites_.pickedRow = row;
     keepRoofRow(RoofRowSource::FlatPick);
+    // A cell that is no number (a heading picked) keeps no number.
+    for (std::size_t k = 1; k <= schemes::kCoefficientCount; ++k) {
+        exact_.roofRow[k].reset();
+        const std::string& text = roofCoefficientRow.cell(k, 0);
+        if (calc::readInput(text).isNumber()) {
+            keepNumber(exact_.roofRow[k], text, table.number(schemes::kAngleColumn + k, row));
+        }
+    }
 }
 
 void MainWindowModel::interpolateManually() {
@@ -61,9 +74,10 @@ void MainWindowModel::interpolateManually() {
                 continue;
             }
         }
-        const double w =
-            schemes::interpolateCell(alpha, upperBoundRow.texts(), lowerBoundRow.texts(), k);
-        roofCoefficientRow.setCell(k, 0, numberText(w));
+        const double w = schemes::interpolateCell(alpha, upperBoundRow.texts(),
+                                                  lowerBoundRow.texts(), k, rounding());
+        roofCoefficientRow.setCell(k, 0, schemes::coefficientText(w, rounding()));
+        keepNumber(exact_.roofRow[k], roofCoefficientRow.cell(k, 0), w);
     }
     writeForceCoefficient(true);
 }
@@ -84,14 +98,16 @@ void MainWindowModel::interpolateAutomatically() {
         upperBoundRow.assign(std::move(upper));
         roofCoefficientRow.assign(std::move(coefficients));
     };
+    std::array<double, schemes::kCoefficientCount> values{};
     try {
-        cases::interpolateAt(schemes::schemeWithIndex(schemeIndex), roofCoefficientTable.texts(),
-                             alpha, lower, upper, coefficients);
+        values = cases::interpolateAt(schemes::schemeWithIndex(schemeIndex), shownTable(), alpha,
+                                      lower, upper, coefficients, rounding());
     } catch (...) {
         show();
         throw;
     }
     show();
+    keepRoofNumbers(values);
     areaWrites_.interpolatedPitch = alpha;
     keepRoofRow(RoofRowSource::Interpolation);
     // The wall row follows the area the table was just made for.

@@ -35,6 +35,12 @@ void MainWindowModel::showLoadCases() {
     const cases::LoadCaseSet set = cases::loadCases(building, tables);
     if (set.failure) {
         loadCasesModel_->clear();
+        // No row chosen: the scheme's message, as "II.Изчисление" shows it.
+        if (set.missingRoofRow) {
+            prompts_.message(schemes::kMissingDataCaption, set.failure->message,
+                             MessageIcon::Exclamation);
+            return;
+        }
         set.failure->raise();
     }
     loadCasesModel_->showSet(set, schemeCaption.text() + " случаи.xls");

@@ -45,6 +45,8 @@ constexpr HandlerName<MainWindowModel> kHandlers[] = {
     {"PdfReport", "PdfReportClick", &MainWindowModel::writePdfReport},
     {"PrintReport", "PrintReportClick", &MainWindowModel::printReport},
     {"LoadCases", "LoadCasesClick", &MainWindowModel::showLoadCases},
+    {"ExactRounding_CheckBox", "ExactRounding_CheckBoxClick", &MainWindowModel::chooseRounding,
+     &MainWindowModel::exactRoundingChoice},
 };
 
 constexpr void (MainWindowModel::*kSchemeButtonHandlers[])() = {

@@ -149,6 +149,7 @@ inline constexpr const char* reportAuthorField = "ReportAuthor_Edit";
 inline constexpr const char* reportCheckerField = "ReportChecker_Edit";
 inline constexpr const char* reportProfileChoice = "ReportProfile_CheckBox";
 inline constexpr const char* correlationChoice = "Correlation_CheckBox";
+inline constexpr const char* exactRoundingChoice = "ExactRounding_CheckBox";
 
 } // namespace main_names
 

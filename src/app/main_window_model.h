@@ -9,9 +9,11 @@
 #include "calc/input.h"
 #include "calc/zones.h"
 #include "cases/case_input.h"
+#include "cases/case_result.h"
 #include "core/components.h"
 #include "core/form.h"
 #include "core/prompts.h"
+#include "schemes/coefficient_table.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"
 
@@ -319,6 +321,36 @@ public:
     CheckBox correlationChoice{*this, main_names::correlationChoice,
                                "Липса на корелация между наветрена и подветрена стена, 7.2.2(3)"};
 
+    // --- Rounding (main_exact_rounding.cpp)
+    // Checked: no value is rounded before it is used, and shown values are
+    // rounded once, at the end. A user setting, kept in the settings file.
+    CheckBox exactRoundingChoice{*this, main_names::exactRoundingChoice,
+                                 "без междинно закръгляване"};
+    void chooseRounding(); // the check box's click: the setting is kept
+    Rounding rounding() const;
+    // Where the choice is kept between runs; the box takes its value at once.
+    void setRoundingStore(SettingsWriter* store);
+    // The last calculation's results as the case service gave them,
+    // unrounded in exact; none before the first run and after a failed one.
+    const std::optional<cases::CaseResult>& lastCase() const { return exact_.lastCase; }
+    // A number the window computed, kept beside the text it shows for it
+    // (exact only): a cell or field that still shows that text stands for
+    // the number, one the user changed is read as typed.
+    struct KeptNumber {
+        std::string text;
+        double value;
+    };
+    static std::optional<double> keptValue(const std::optional<KeptNumber>& kept,
+                                           const std::string& text);
+    // For the calculation run (main_calculation_*.cpp): the numbers it
+    // takes beside the typed rows' texts, and the run's results to keep
+    // beside the texts it wrote.
+    void fillKeptNumbers(cases::TypedRows& rows) const;
+    void keepCase(cases::CaseResult result);
+    // A copy of this window (the report's runs) takes the numbers kept
+    // behind `from`'s texts with its texts.
+    void takeKeptNumbers(const MainWindowModel& from) { exact_ = from.exact_; }
+
 private:
     // Pieces that several handlers share.
     void writeResultsHeaders();
@@ -373,6 +405,30 @@ private:
     };
     LoadedAreaWrites areaWrites_;
     void keepRoofRow(RoofRowSource source);
+    // The flat roof's pick of table row `row` into roofCoefficientRow.
+    void pickFlatRoofRow(std::size_t row);
+
+    // The numbers behind the texts the window wrote in exact
+    // (main_exact_rounding.cpp).
+    struct ExactNumbers {
+        std::array<std::optional<KeptNumber>, 6> roofRow;
+        std::array<std::optional<KeptNumber>, calc::kWallCoefCount> wallRow;
+        std::optional<KeptNumber> cf;
+        std::array<std::optional<KeptNumber>, calc::kZoneCount> framePressures;
+        std::optional<cases::CaseResult> lastCase;
+        // The table loaded into roofCoefficientTable, as numbers.
+        std::optional<schemes::CoefficientTable> table;
+    };
+    ExactNumbers exact_;
+    SettingsWriter* roundingStore_ = nullptr;
+    // The coefficients just written into roofCoefficientRow's cells 1 to 5.
+    void keepRoofNumbers(const std::array<double, calc::kRoofCoefCount>& values);
+    // roofCoefficientTable as numbers: the table loaded, while the grid
+    // shows its texts; else the grid's texts parsed.
+    schemes::CoefficientTable shownTable() const;
+    // The wall row for a loaded area into the cells that `write` allows.
+    template <class Write> void writeWallRow(double area, Write write);
+    void keepNumber(std::optional<KeptNumber>& kept, const std::string& text, double value) const;
 
     Prompts& prompts_;
     DataFolder& dataFolder_;

@@ -2,6 +2,8 @@
 
 #include "app/main_window_model.h"
 #include "app/site_inputs.h"
+#include "cases/case_result.h"
+#include "cases/profile_texts.h"
 #include "core/number_text.h"
 #include "core/numbers.h"
 #include "sitewind/terrain_categories.h"
@@ -52,7 +54,9 @@ void WindProfileWindowModel::calculate() {
     line.clear();
     pickedHeightsSeries.clear();
 
-    const calc::Site site = readSite(*this);
+    // The profile rounds as the main window's choice says.
+    calc::Site site = readSite(*this);
+    site.rounding = mainModel_.rounding();
     std::vector<calc::WholeInput> heights;
     heights.reserve(profileTable.rows());
     for (std::size_t r = 0; r < profileTable.rows(); ++r) {
@@ -63,16 +67,18 @@ void WindProfileWindowModel::calculate() {
     // grid as it was, never half old and half new.
     const sitewind::Profile profile = sitewind::windProfile(site, heights);
     if (profile.vb0) {
-        vb0Field.setText(numberText(*profile.vb0));
+        vb0Field.setText(cases::shownText(*profile.vb0, cases::Shown::Velocity, site.rounding));
+    }
+    if (profile.kr && site.rounding == Rounding::Exact) {
+        krField.setText(cases::shownText(*profile.kr, cases::Shown::TerrainFactor, site.rounding));
     }
     if (profile.rows) {
         for (std::size_t r = 0; r < profile.rows->size(); ++r) {
             const sitewind::ProfileRow& row = (*profile.rows)[r];
-            profileTable.setCell(1, r, numberText(row.cr));
-            profileTable.setCell(2, r, numberText(row.Iv));
-            profileTable.setCell(3, r, numberText(row.qb));
-            profileTable.setCell(4, r, numberText(row.ce));
-            profileTable.setCell(5, r, numberText(row.qp));
+            const std::array<std::string, 5> texts = cases::profileRowTexts(row, site.rounding);
+            for (std::size_t c = 0; c < texts.size(); ++c) {
+                profileTable.setCell(c + 1, r, texts[c]);
+            }
             line.add(row.qp, row.z);
         }
     }

@@ -15,6 +15,8 @@ void buildingSteps(const schemes::Scheme& scheme, const BuildingInputs& in, Buil
     }
     const Opening opening = openRun(in, r.vb0, r.h);
     const double h = opening.h;
+    r.kr = opening.factors.kr;
+    const Rounding rounding = in.site.rounding;
     // cpi is read before vb is computed.
     const double cpi = in.cpi.value();
     const SiteWind wind = siteWind(*r.vb0, opening.factors);
@@ -27,7 +29,7 @@ void buildingSteps(const schemes::Scheme& scheme, const BuildingInputs& in, Buil
     if (scheme.middleZoneWidth) {
         r.middleZoneWidth = middleZoneWidth(sides.b, e);
     }
-    r.hd = shownHeightDepthRatio(h, sides.d);
+    r.hd = shownHeightDepthRatio(h, sides.d, rounding);
 
     std::array<double, kWallCoefCount> cpe{};
     for (std::size_t i = 0; i < kWallCoefCount; ++i) {
@@ -45,23 +47,26 @@ void buildingSteps(const schemes::Scheme& scheme, const BuildingInputs& in, Buil
 
     const Ext ratio = heightDepthRatio(h, sides.d);
     r.heightDepthRatio = toDouble(ratio);
-    WallCoefficients walls{windwardWallCoef(ratio, in.loadedArea.value()), leewardWallCoef(ratio)};
+    WallCoefficients walls{windwardWallCoef(ratio, in.loadedArea.value(), rounding),
+                           leewardWallCoef(ratio, rounding)};
     if (in.correlation) {
-        const double f = correlationFactor(ratio);
+        const double f = correlationFactor(ratio, rounding);
         r.correlationFactor = f;
-        walls = {correlatedCoef(f, walls.windward), correlatedCoef(f, walls.leeward)};
+        walls = {correlatedCoef(f, walls.windward, rounding),
+                 correlatedCoef(f, walls.leeward, rounding)};
     }
     r.wallCoefficients = walls;
-    r.windwardPressure = netPressure(r.wallCoefficients->windward, cpi, qp);
+    r.windwardPressure =
+        netPressure(r.wallCoefficients->windward, cpi, qp, kZoneDecimals, rounding);
 
     ZonePressures w;
-    w[Zone::A] = netPressure(cpe[0], cpi, qp);
-    w[Zone::B] = netPressure(cpe[1], cpi, qp);
-    w[Zone::C] = netPressure(cpe[2], cpi, qp);
+    w[Zone::A] = netPressure(cpe[0], cpi, qp, kZoneDecimals, rounding);
+    w[Zone::B] = netPressure(cpe[1], cpi, qp, kZoneDecimals, rounding);
+    w[Zone::C] = netPressure(cpe[2], cpi, qp, kZoneDecimals, rounding);
     w[Zone::D] = *r.windwardPressure;
-    w[Zone::E] = netPressure(r.wallCoefficients->leeward, cpi, qp, kLeewardWallDecimals);
+    w[Zone::E] = netPressure(r.wallCoefficients->leeward, cpi, qp, kLeewardWallDecimals, rounding);
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        w.w[kFirstRoofZone + i] = netPressure(roof[i], cpi, qp);
+        w.w[kFirstRoofZone + i] = netPressure(roof[i], cpi, qp, kZoneDecimals, rounding);
     }
     r.pressures = w;
 }

@@ -50,6 +50,7 @@ struct WallCoefficients {
 // step is done.
 struct BuildingResult {
     std::optional<double> vb0;
+    std::optional<double> kr;       // the terrain factor the run took
     std::optional<double> h;        // the reference height of walls and roof
     std::optional<PlanSides> sides; // once vb is known
     std::optional<DistanceE> e;

@@ -14,6 +14,8 @@ void canopySteps(const schemes::Scheme& scheme, const CanopyInputs& in, CanopyRe
     checkRunInputs(in);
     const Opening opening = openRun(in, r.vb0, r.h);
     const double h = opening.h;
+    r.kr = opening.factors.kr;
+    const Rounding rounding = in.site.rounding;
     const SiteWind wind = siteWind(*r.vb0, opening.factors);
     const PlanSides sides = orient(opening.longSide, opening.shortSide, scheme.direction);
     r.plan = CanopyPlan{sides.b, canopyEdgeStrip(sides.b), sides.d, canopyEdgeStrip(sides.d),
@@ -24,17 +26,17 @@ void canopySteps(const schemes::Scheme& scheme, const CanopyInputs& in, CanopyRe
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
         cpNet[i] = in.roof[i].value();
     }
-    r.hd = shownHeightDepthRatio(h, sides.d);
+    r.hd = shownHeightDepthRatio(h, sides.d, rounding);
     peakPressureAt(wind, profileHeight(h, opening.factors.zmin), kRunDecimals, r.peak);
 
     std::array<double, kRoofCoefCount> w{};
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        w[i] = canopyPressure(*r.peak.qp, cpNet[i]);
+        w[i] = canopyPressure(*r.peak.qp, cpNet[i], rounding);
     }
     r.pressures = w;
     // cf is read last: a cf the user typed wrong leaves the zones computed.
     if (in.cf) {
-        r.forcePressure = canopyPressure(*r.peak.qp, in.cf->value());
+        r.forcePressure = canopyPressure(*r.peak.qp, in.cf->value(), rounding);
     }
 }
 

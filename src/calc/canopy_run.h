@@ -31,7 +31,8 @@ struct CanopyInputs : RunInputs {
 
 struct CanopyResult {
     std::optional<double> vb0;
-    std::optional<double> h; // the reference height
+    std::optional<double> kr; // the terrain factor the run took
+    std::optional<double> h;  // the reference height
     std::optional<CanopyPlan> plan;
     std::optional<double> hd;
     PeakPressure peak;

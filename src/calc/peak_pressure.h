@@ -8,6 +8,7 @@
 
 #include "calc/input.h"
 #include "core/numbers.h"
+#include "core/rounding.h"
 
 #include <optional>
 
@@ -28,6 +29,8 @@ struct Site {
     Input cseason; // season factor
     Input z0;      // roughness length [m]
     Input zmin;    // minimum height [m]
+    // Exact: no step rounded, and kr from z0 instead of its field.
+    Rounding rounding = Rounding::Steps;
 };
 
 // The site's terrain and factors as numbers, read in the order the windows
@@ -38,7 +41,9 @@ struct SiteFactors {
     double cseason = 0;
     double z0 = 0;
     double zmin = 0;
+    Rounding rounding = Rounding::Steps;
 };
+// In exact the terrain factor kr is not read: it is terrainFactor(z0).
 SiteFactors readFactors(const Site& site);
 
 // What the chain takes at a height: the terrain and the basic wind velocity.
@@ -47,12 +52,18 @@ struct SiteWind {
     double z0 = 0;
     double zmin = 0;
     double vb = 0; // vb,0 * cdir * cseason
+    Rounding rounding = Rounding::Steps;
 };
 SiteWind siteWind(double vb0, const SiteFactors& factors);
 
 // vb,0 = round2(40 * sqrt(qb,0)), the chain's first link and the conversion
-// table's qb,0 -> vb,0. A negative qb,0 raises the invalid operation error.
-double basicVelocity0(double qb0);
+// table's qb,0 -> vb,0 (unrounded in exact). A negative qb,0 raises the
+// invalid operation error.
+double basicVelocity0(double qb0, Rounding rounding = Rounding::Steps);
+
+// EN 4.4: kr = 0.19 * (z0 / z0,II)^0.07 with z0,II = 0.05 m, unrounded. A
+// negative z0 raises the invalid operation error.
+double terrainFactor(double z0);
 
 // vb = vb,0 * cdir * cseason, not rounded.
 double basicVelocity(double vb0, double cdir, double cseason);
@@ -70,20 +81,24 @@ double profileTableHeight(double height, double zmin);
 Ext logHeightRatio(double z, double z0);
 
 // cr = round(kr * ln(z/z0)).
-double roughnessFactor(double kr, Ext logRatio, int decimals = kRunDecimals);
+double roughnessFactor(double kr, Ext logRatio, int decimals = kRunDecimals,
+                       Rounding rounding = Rounding::Steps);
 
 // Iv = round(kI / (co * ln(z/z0))); z = z0 divides by zero.
-double turbulenceIntensity(double kI, double co, Ext logRatio, int decimals = kRunDecimals);
+double turbulenceIntensity(double kI, double co, Ext logRatio, int decimals = kRunDecimals,
+                           Rounding rounding = Rounding::Steps);
 
 // qb = round(0.625 * vb^2 / 1000), as one division so that an exact half
 // stays one.
-double basicPressure(double vb, int decimals = kRunDecimals);
+double basicPressure(double vb, int decimals = kRunDecimals, Rounding rounding = Rounding::Steps);
 
 // ce = round(co^2 * cr^2 * (1 + 7 * Iv)), from the rounded cr and Iv.
-double exposureFactor(double co, double cr, double Iv, int decimals = kRunDecimals);
+double exposureFactor(double co, double cr, double Iv, int decimals = kRunDecimals,
+                      Rounding rounding = Rounding::Steps);
 
 // qp = round(ce * qb), from the rounded ce and qb.
-double peakPressure(double ce, double qb, int decimals = kRunDecimals);
+double peakPressure(double ce, double qb, int decimals = kRunDecimals,
+                    Rounding rounding = Rounding::Steps);
 
 // The links of the chain at one height. Each is stored as soon as it is
 // computed, so a failure leaves the links before it.
@@ -91,7 +106,7 @@ struct PeakPressure {
     std::optional<double> cr, Iv, qb, ce, qp;
 };
 
-// cr, Iv, qb and ce at height z.
+// cr, Iv, qb and ce at height z, rounded as wind.rounding says.
 void exposureAt(const SiteWind& wind, double z, int decimals, PeakPressure& out);
 // The whole chain at height z: exposureAt, then qp.
 void peakPressureAt(const SiteWind& wind, double z, int decimals, PeakPressure& out);

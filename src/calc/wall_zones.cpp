@@ -15,8 +15,8 @@ Ext heightDepthRatio(double h, double d) {
     return divide(h, d);
 }
 
-double shownHeightDepthRatio(double h, double d) {
-    return roundTo(heightDepthRatio(h, d), 2);
+double shownHeightDepthRatio(double h, double d, Rounding rounding) {
+    return roundStep(heightDepthRatio(h, d), 2, rounding);
 }
 
 WallExtents wallExtents(double e, double d, WindDirection direction) {
@@ -35,24 +35,26 @@ WallExtents wallExtents(double e, double d, WindDirection direction) {
 
 // The coefficients follow h/d between 0.25 and 5 and stay at their end values
 // beyond: the values at 0.25, 1 and 5 are the table's, straight lines between.
-double windwardWallCoef(Ext r) {
+double windwardWallCoef(Ext r, Rounding rounding) {
     if (r <= 0.25) {
         return 0.7;
     }
     if (r >= 1) {
         return 0.8;
     }
-    return roundTo(divide((r - 0.25) * 0.1, 0.75) + 0.7, 2);
+    return roundStep(divide((r - 0.25) * 0.1, 0.75) + 0.7, 2, rounding);
 }
 
-double windwardWallCoef(Ext r, double area) {
-    return schemes::loadedAreaCoefficient(kWindwardWallCpe1, windwardWallCoef(r), area);
+double windwardWallCoef(Ext r, double area, Rounding rounding) {
+    return schemes::loadedAreaCoefficient(kWindwardWallCpe1, windwardWallCoef(r, rounding), area,
+                                          rounding);
 }
 
-std::array<double, 3> sideWallCoefs(double area) {
+std::array<double, 3> sideWallCoefs(double area, Rounding rounding) {
     std::array<double, 3> cpe{};
     for (std::size_t i = 0; i < cpe.size(); ++i) {
-        cpe[i] = schemes::loadedAreaCoefficient(kSideWallCpe1[i], kSideWallCpe10[i], area);
+        cpe[i] =
+            schemes::loadedAreaCoefficient(kSideWallCpe1[i], kSideWallCpe10[i], area, rounding);
     }
     return cpe;
 }
@@ -63,33 +65,33 @@ std::array<std::string, kWallCoefCount> defaultWallRow(double area) {
             numberText(kDefaultWindwardWallCpe10), numberText(kDefaultLeewardWallCpe10)};
 }
 
-double leewardWallCoef(Ext r) {
+double leewardWallCoef(Ext r, Rounding rounding) {
     if (r <= 0.25) {
         return -0.3;
     }
     if (r < 1) {
-        return roundTo(-0.3 - divide((r - 0.25) * 0.2, 0.75), 2);
+        return roundStep(-0.3 - divide((r - 0.25) * 0.2, 0.75), 2, rounding);
     }
     if (r <= 5) {
         // -0.5 - ((r - 1) * 0.2) / 4 as (-10 - (r - 1)) / 20, with no decimal
         // constant to move an exact half: r = 1.5 gives -0.525, rounded to -0.52.
-        return roundQuotientTo(-10 - (r - 1), 20, 2);
+        return roundQuotientStep(-10 - (r - 1), 20, 2, rounding);
     }
     return -0.7;
 }
 
-double correlationFactor(Ext r) {
+double correlationFactor(Ext r, Rounding rounding) {
     if (r <= 1) {
         return 0.85;
     }
     if (r >= 5) {
         return 1.0;
     }
-    return roundTo(0.85 + divide((r - 1) * 0.15, 4), 3);
+    return roundStep(0.85 + divide((r - 1) * 0.15, 4), 3, rounding);
 }
 
-double correlatedCoef(double f, double cpe) {
-    return roundTo(static_cast<Ext>(f) * cpe, 2);
+double correlatedCoef(double f, double cpe, Rounding rounding) {
+    return roundStep(static_cast<Ext>(f) * cpe, 2, rounding);
 }
 
 } // namespace zarvo::calc

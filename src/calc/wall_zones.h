@@ -6,6 +6,7 @@
 #include "calc/orientation.h"
 #include "calc/zones.h"
 #include "core/numbers.h"
+#include "core/rounding.h"
 
 #include <array>
 #include <optional>
@@ -20,8 +21,8 @@ double distanceE(double h, double b);
 // divides by zero.
 Ext heightDepthRatio(double h, double d);
 
-// h/d rounded to 2 decimals, as the window shows it.
-double shownHeightDepthRatio(double h, double d);
+// h/d rounded to 2 decimals, as the window shows it (unrounded in exact).
+double shownHeightDepthRatio(double h, double d, Rounding rounding = Rounding::Steps);
 
 // Extents of the side-wall zones. A zone a case does not have is empty.
 struct WallExtents {
@@ -37,7 +38,7 @@ WallExtents wallExtents(double e, double d, WindDirection direction);
 
 // cpe,D from r = h/d: 0.7 up to r = 0.25, round2(((r - 0.25) * 0.1) / 0.75
 // + 0.7) below r = 1, 0.8 from there on.
-double windwardWallCoef(Ext r);
+double windwardWallCoef(Ext r, Rounding rounding = Rounding::Steps);
 
 // cpe,1 of the windward wall D: the same for every h/d.
 inline constexpr double kWindwardWallCpe1 = 1.0;
@@ -45,7 +46,7 @@ inline constexpr double kWindwardWallCpe1 = 1.0;
 // cpe of the windward wall D for a loaded area of `area` m²: the cpe,10
 // from h/d, +1.0 for 1 m² and less, and between them by the loaded-area
 // rule (schemes::loadedAreaCoefficient). A <= 0 is refused.
-double windwardWallCoef(Ext r, double area);
+double windwardWallCoef(Ext r, double area, Rounding rounding = Rounding::Steps);
 
 // cpe of the side-wall zones A, B and C for loaded areas of 10 m² and of
 // 1 m², as the default wall row holds them.
@@ -58,7 +59,7 @@ inline constexpr double kDefaultWindwardWallCpe10 = 0.8;
 inline constexpr double kDefaultLeewardWallCpe10 = -0.7;
 
 // The side-wall cpe of A, B and C for a loaded area of `area` m².
-std::array<double, 3> sideWallCoefs(double area);
+std::array<double, 3> sideWallCoefs(double area, Rounding rounding = Rounding::Steps);
 
 // The wall row A to E a building scheme's selection writes for a loaded
 // area of `area` m², as texts: A, B and C for the area, D and E as the
@@ -68,14 +69,14 @@ std::array<std::string, kWallCoefCount> defaultWallRow(double area);
 // cpe,E from r = h/d: -0.3 up to r = 0.25, round2(-0.3 - ((r - 0.25) * 0.2) /
 // 0.75) below r = 1, round2(-0.5 - ((r - 1) * 0.2) / 4) up to r = 5, -0.7
 // beyond.
-double leewardWallCoef(Ext r);
+double leewardWallCoef(Ext r, Rounding rounding = Rounding::Steps);
 
 // EN 7.2.2(3), the lack of correlation between the windward and the
 // leeward wall: f = 0.85 up to h/d = 1, 1 from h/d = 5, a straight line
 // between; rounded to 3 decimals.
-double correlationFactor(Ext r);
+double correlationFactor(Ext r, Rounding rounding = Rounding::Steps);
 
 // f · cpe, rounded to 2 decimals as the wall coefficients are.
-double correlatedCoef(double f, double cpe);
+double correlatedCoef(double f, double cpe, Rounding rounding = Rounding::Steps);
 
 } // namespace zarvo::calc

@@ -4,12 +4,12 @@
 
 namespace zarvo::calc {
 
-double netPressure(double cpe, double cpi, double qp, int decimals) {
-    return roundTo((static_cast<Ext>(cpe) - cpi) * qp, decimals);
+double netPressure(double cpe, double cpi, double qp, int decimals, Rounding rounding) {
+    return roundStep((static_cast<Ext>(cpe) - cpi) * qp, decimals, rounding);
 }
 
-double canopyPressure(double qp, double cpNet) {
-    return roundTo(static_cast<Ext>(qp) * cpNet, kZoneDecimals);
+double canopyPressure(double qp, double cpNet, Rounding rounding) {
+    return roundStep(static_cast<Ext>(qp) * cpNet, kZoneDecimals, rounding);
 }
 
 } // namespace zarvo::calc

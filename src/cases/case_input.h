@@ -6,6 +6,8 @@
 // which names the field of a text that is no number.
 #pragma once
 
+#include "core/rounding.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -28,11 +30,17 @@ struct FlatRoofRow {
 };
 
 // The roof coefficient row as typed (cell 0 the pitch, 1 to 5 the zones),
-// with the wall row A to E and a canopy's cf ("" for none) beside it.
+// with the wall row A to E and a canopy's cf ("" for none) beside it. A
+// cell may carry the number the program computed for its text (a window
+// keeps them in exact, where its texts are rounded): the case then takes
+// that number; a cell without one is read from its text, as typed.
 struct TypedRows {
     std::array<std::string, 6> roof;
     std::array<std::string, 5> walls;
     std::string cf;
+    std::array<std::optional<double>, 6> roofNumbers{};
+    std::array<std::optional<double>, 5> wallNumbers{};
+    std::optional<double> cfNumber;
 };
 
 using RoofCoefficients = std::variant<TablesAtPitch, FlatRoofRow, TypedRows>;
@@ -61,6 +69,10 @@ struct CaseInput {
 
     // EN 7.2.2(3): walls D and E take f · cpe.
     bool correlation = false;
+
+    // By steps as the tables show them, or exact with no value rounded
+    // before it is used.
+    Rounding rounding = Rounding::Steps;
 };
 
 } // namespace zarvo::cases

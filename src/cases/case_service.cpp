@@ -13,6 +13,7 @@
 #include "schemes/table_choice.h"
 
 #include <cmath>
+#include <string>
 #include <type_traits>
 
 namespace zarvo::cases {
@@ -40,6 +41,7 @@ RowTexts rowTexts(const TextGrid& row) {
 // item, as "I.Автоматична интерполация" does it.
 struct InterpolatedRow {
     RowTexts row;
+    std::array<double, schemes::kCoefficientCount> numbers;
     CoefficientSource source;
 };
 
@@ -49,8 +51,9 @@ InterpolatedRow interpolatedRow(const CaseInput& in, const Scheme& scheme, int i
     TextGrid lower(kRowCells, 1);
     TextGrid upper(kRowCells, 1);
     TextGrid row(kRowCells, 1);
-    interpolateAt(&scheme, table.texts(), alpha, lower, upper, row);
-    return {rowTexts(row), {table.name, {}, rowTexts(lower), rowTexts(upper)}};
+    const auto numbers =
+        interpolateAt(&scheme, table.table(), alpha, lower, upper, row, in.rounding);
+    return {rowTexts(row), numbers, {table.name, {}, rowTexts(lower), rowTexts(upper)}};
 }
 
 bool isFlatRoof(const Scheme& scheme) {
@@ -70,28 +73,44 @@ void chooseCoefficients(const CaseInput& in, const Scheme& scheme, TableSource& 
                 const double alpha = parseNumber(in.pitch);
                 InterpolatedRow fgh = interpolatedRow(in, scheme, rows.itemFGH, alpha, tables);
                 r.roofRow = fgh.row;
+                for (std::size_t k = 1; k < kRowCells; ++k) {
+                    r.roofNumbers[k] = fgh.numbers[k - 1];
+                }
                 r.sources.push_back(std::move(fgh.source));
                 if (rows.itemIJ != rows.itemFGH && scheme.minMaxEnabled()) {
                     InterpolatedRow ij = interpolatedRow(in, scheme, rows.itemIJ, alpha, tables);
                     for (std::size_t k = kFirstIJCell; k < kRowCells; ++k) {
                         r.roofRow[k] = ij.row[k];
+                        r.roofNumbers[k] = ij.numbers[k - 1];
                     }
                     r.sources.push_back(std::move(ij.source));
                 }
                 if (!scheme.forceFile.empty()) {
-                    r.cf = schemes::interpolateForceCoefficient(tables.table(scheme.forceFile),
-                                                                alpha, blockageOf(in));
+                    r.cf = schemes::interpolateForceCoefficient(
+                        tables.coefficients(scheme.forceFile), alpha, blockageOf(in), in.rounding);
                 }
             },
             [&](const FlatRoofRow& picked) {
                 const MadeTable table =
                     makeTable(in, areaTable(in, scheme, scheme.coefficientFile), tables);
                 TextGrid row(kRowCells, 1);
-                schemes::copyCoefficients(table.texts(), picked.row, row);
+                schemes::copyCoefficients(table.table(), picked.row, row);
                 r.roofRow = rowTexts(row);
+                // A cell that is no number is read from its text by the run.
+                for (std::size_t k = 1; k < kRowCells; ++k) {
+                    const std::string& text =
+                        table.table().text(schemes::kAngleColumn + k, picked.row);
+                    if (calc::readInput(text).isNumber()) {
+                        r.roofNumbers[k] =
+                            table.table().number(schemes::kAngleColumn + k, picked.row);
+                    }
+                }
                 r.sources.push_back({table.name, table.texts().cell(0, picked.row), {}, {}});
             },
-            [&](const TypedRows& typed) { r.roofRow = typed.roof; },
+            [&](const TypedRows& typed) {
+                r.roofRow = typed.roof;
+                r.roofNumbers = typed.roofNumbers;
+            },
         },
         in.coefficients);
 }
@@ -104,21 +123,26 @@ void readRunInputs(const CaseInput& in, const Scheme& scheme, const CaseResult& 
     run.longSide = calc::readInput(in.b);
     run.shortSide = calc::readInput(in.d);
     for (std::size_t i = 0; i < scheme.roofZones; ++i) {
-        run.roof[i] = calc::readInput(r.roofRow[i + 1]);
+        const std::optional<double>& number = r.roofNumbers[i + 1];
+        run.roof[i] = number ? calc::Input(*number) : calc::readInput(r.roofRow[i + 1]);
     }
 }
 
 void runBuildingCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
     if (const auto* typed = std::get_if<TypedRows>(&in.coefficients)) {
         r.wallRow = typed->walls;
+        r.wallNumbers = typed->wallNumbers;
     } else {
         // The wall row a selection writes for the loaded area.
-        r.wallRow = calc::defaultWallRow(loadedAreaOf(in).value());
+        const WallRow walls = wallRowFor(loadedAreaOf(in).value(), in.rounding);
+        r.wallRow = walls.texts;
+        r.wallNumbers = walls.numbers;
     }
     calc::BuildingInputs run;
     readRunInputs(in, scheme, r, run);
     for (std::size_t i = 0; i < run.walls.size(); ++i) {
-        run.walls[i] = calc::readInput(r.wallRow[i]);
+        const std::optional<double>& number = r.wallNumbers[i];
+        run.walls[i] = number ? calc::Input(*number) : calc::readInput(r.wallRow[i]);
     }
     run.cpi = calc::readInput(in.cpi);
     run.loadedArea = loadedAreaOf(in);
@@ -129,14 +153,14 @@ void runBuildingCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
 void runCanopyCase(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
     calc::CanopyInputs run;
     readRunInputs(in, scheme, r, run);
-    std::string cf;
     if (const auto* typed = std::get_if<TypedRows>(&in.coefficients)) {
-        cf = typed->cf;
+        if (typed->cfNumber) {
+            run.cf = calc::Input(*typed->cfNumber);
+        } else if (!typed->cf.empty()) {
+            run.cf = calc::readInput(typed->cf);
+        }
     } else if (r.cf) {
-        cf = numberText(*r.cf);
-    }
-    if (!cf.empty()) {
-        run.cf = calc::readInput(cf);
+        run.cf = calc::Input(*r.cf);
     }
     r.canopy = calc::runCanopy(scheme, run);
     if (!r.canopy->failure && run.cf) {
@@ -169,6 +193,34 @@ void addLineLoads(const CaseInput& in, const Scheme& scheme, CaseResult& r) {
 
 } // namespace
 
+double CaseResult::roofCoefficient(std::size_t cell) const {
+    return roofNumbers[cell] ? *roofNumbers[cell] : parseNumber(roofRow[cell]);
+}
+
+double CaseResult::wallCoefficient(std::size_t cell) const {
+    return wallNumbers[cell] ? *wallNumbers[cell] : parseNumber(wallRow[cell]);
+}
+
+std::string shownText(double value, Shown what, Rounding rounding) {
+    const int decimals = what == Shown::Velocity        ? kShownVelocityDecimals
+                         : what == Shown::TerrainFactor ? kShownTerrainFactorDecimals
+                                                        : kShownDecimals;
+    return numberText(shownValue(value, decimals, rounding));
+}
+
+WallRow wallRowFor(double area, Rounding rounding) {
+    WallRow row;
+    row.texts = calc::defaultWallRow(area);
+    if (rounding == Rounding::Exact) {
+        const std::array<double, 3> sides = calc::sideWallCoefs(area, rounding);
+        for (std::size_t c = 0; c < sides.size(); ++c) {
+            row.numbers[c] = sides[c];
+            row.texts[c] = shownText(sides[c], Shown::Result, rounding);
+        }
+    }
+    return row;
+}
+
 std::vector<double> CaseResult::pressures() const {
     if (building && building->pressures) {
         const std::size_t zones = calc::kFirstRoofZone + scheme->roofZones;
@@ -188,6 +240,7 @@ calc::Site siteOf(const CaseInput& in) {
     site.cseason = calc::readInput(in.cseason);
     site.z0 = calc::readInput(in.z0);
     site.zmin = calc::readInput(in.zmin);
+    site.rounding = in.rounding;
     return site;
 }
 
@@ -197,6 +250,7 @@ const schemes::Scheme* caseScheme(const CaseInput& in) {
 
 CaseResult runCase(const CaseInput& in, TableSource& tables) {
     CaseResult r;
+    r.rounding = in.rounding;
     r.scheme = caseScheme(in);
     if (r.scheme == nullptr) {
         throw std::invalid_argument("no scheme for the roof " + in.roof + " at " +

@@ -36,26 +36,37 @@ MadeTable makeTable(const CaseInput& in, const schemes::TableChoice& choice, Tab
     made.sizesFrom = choice.file;
     if (choice.blend == Blend::None) {
         made.name = choice.file;
-        made.shipped = &tables.table(choice.file);
+        made.shipped = &tables.coefficients(choice.file);
         return made;
     }
     const double amount =
         choice.blend == Blend::Blockage ? *blockageOf(in) : loadedAreaOf(in).value();
     made.name = choice.file + " + " + choice.second;
-    made.blended = schemes::blendTables(choice, tables.table(choice.file),
-                                        tables.table(choice.second), amount);
+    made.blended = schemes::blendTables(choice, tables.coefficients(choice.file),
+                                        tables.coefficients(choice.second), amount, in.rounding);
     if (choice.blend == Blend::LoadedArea) {
         made.area = amount;
     }
     return made;
 }
 
-void interpolateAt(const schemes::Scheme* scheme, const TextGrid& table, double alpha,
-                   TextGrid& lower, TextGrid& upper, TextGrid& row) {
+std::array<double, schemes::kCoefficientCount>
+interpolateAt(const schemes::Scheme* scheme, const schemes::CoefficientTable& table, double alpha,
+              TextGrid& lower, TextGrid& upper, TextGrid& row, Rounding rounding) {
     if (scheme != nullptr) {
         schemes::checkInterpolationPitch(*scheme, table, alpha);
     }
-    schemes::interpolateRow(table, alpha, lower, upper, row);
+    return schemes::interpolateRow(table, alpha, lower, upper, row, rounding);
+}
+
+const schemes::CoefficientTable& TableSource::coefficients(std::string_view name) {
+    const auto known = parsed_.find(name);
+    if (known != parsed_.end()) {
+        return known->second;
+    }
+    // Read first: a workbook that cannot be read is asked for again next time.
+    schemes::CoefficientTable parsed(table(name));
+    return parsed_.emplace(std::string(name), std::move(parsed)).first->second;
 }
 
 } // namespace zarvo::cases

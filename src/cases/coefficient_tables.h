@@ -8,9 +8,11 @@
 #include "cases/case_input.h"
 #include "cases/table_source.h"
 #include "core/text_grid.h"
+#include "schemes/roof_interpolation.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,20 +37,25 @@ schemes::TableChoice interpolationTable(const CaseInput& in, const schemes::Sche
 // case's area or φ (read before the workbooks, so that a text that is no
 // number stops first).
 struct MadeTable {
-    const TextGrid* shipped = nullptr; // a workbook's table as the source keeps it
-    TextGrid blended;                  // or the table made from two
-    std::string name;                  // the workbook, or both joined by " + "
-    std::string sizesFrom;             // the workbook whose column widths it takes
-    std::optional<double> area;        // the loaded area a blend for an area was made for
+    const schemes::CoefficientTable* shipped = nullptr; // a workbook's table as the source keeps it
+    schemes::CoefficientTable blended;                  // or the table made from two
+    std::string name;                                   // the workbook, or both joined by " + "
+    std::string sizesFrom;                              // the workbook whose column widths it takes
+    std::optional<double> area; // the loaded area a blend for an area was made for
 
-    const TextGrid& texts() const { return shipped != nullptr ? *shipped : blended; }
+    const schemes::CoefficientTable& table() const {
+        return shipped != nullptr ? *shipped : blended;
+    }
+    const TextGrid& texts() const { return table().texts(); }
 };
 MadeTable makeTable(const CaseInput& in, const schemes::TableChoice& choice, TableSource& tables);
 
 // "I.Автоматична интерполация" at alpha over `table`: the pitch checks of
 // the scheme (none without one), then the bound rows and the coefficient
-// row. A failure leaves what was written before it.
-void interpolateAt(const schemes::Scheme* scheme, const TextGrid& table, double alpha,
-                   TextGrid& lower, TextGrid& upper, TextGrid& row);
+// row; returns the row's five coefficients. A failure leaves what was
+// written before it.
+std::array<double, schemes::kCoefficientCount>
+interpolateAt(const schemes::Scheme* scheme, const schemes::CoefficientTable& table, double alpha,
+              TextGrid& lower, TextGrid& upper, TextGrid& row, Rounding rounding);
 
 } // namespace zarvo::cases

@@ -149,15 +149,15 @@ std::vector<ZoneValue> zoneValues(const CaseResult& r) {
     for (std::size_t i = 0; i < w.size(); ++i) {
         ZoneValue z{static_cast<char>('A' + i), 0, w[i], std::nullopt};
         if (!building) {
-            z.cpe = parseNumber(r.roofRow[i + 1]);
+            z.cpe = r.roofCoefficient(i + 1);
         } else if (i == 3) {
             z.cpe = r.building->wallCoefficients->windward;
         } else if (i == 4) {
             z.cpe = r.building->wallCoefficients->leeward;
         } else if (i < calc::kWallCoefCount) {
-            z.cpe = parseNumber(r.wallRow[i]);
+            z.cpe = r.wallCoefficient(i);
         } else {
-            z.cpe = parseNumber(r.roofRow[i - calc::kWallCoefCount + 1]);
+            z.cpe = r.roofCoefficient(i - calc::kWallCoefCount + 1);
         }
         zones.push_back(z);
     }
@@ -204,6 +204,7 @@ void widenEnvelope(std::vector<EnvelopeRow>& envelope, const std::vector<ZoneVal
 
 LoadCaseSet loadCases(const CaseInput& building, TableSource& tables) {
     LoadCaseSet set;
+    set.rounding = building.rounding;
     std::vector<std::vector<ZoneValue>> plain; // the zones without correlation
     for (const PlannedCase& plan : plannedCases(building)) {
         LoadCase c;
@@ -216,7 +217,7 @@ LoadCaseSet loadCases(const CaseInput& building, TableSource& tables) {
         const std::optional<calc::RunError>& failure =
             c.result.failure ? c.result.failure : c.result.loadsFailure;
         if (failure) {
-            return {{}, {}, {}, failure};
+            return {{}, {}, {}, failure, c.result.missingRoofRow, building.rounding};
         }
         c.zones = zoneValues(c.result);
         if (c.result.canopy) {

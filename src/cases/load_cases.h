@@ -60,6 +60,11 @@ struct LoadCaseSet {
     std::vector<CorrelationNote> correlation; // empty without correlation
     // The first case's failure: the set is then empty.
     std::optional<calc::RunError> failure;
+    // The first case stopped because no coefficient row was chosen: the
+    // failure is the scheme's message, which the window shows as a message.
+    bool missingRoofRow = false;
+    // How every case of the set rounded.
+    Rounding rounding = Rounding::Steps;
 };
 
 // The set for the building of `building`: its roof form, site, plan,

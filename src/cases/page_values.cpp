@@ -15,6 +15,8 @@ using drawings::ValueKind;
 
 class ValueSet {
 public:
+    explicit ValueSet(Rounding rounding) : rounding_(rounding) {}
+
     void distance(Dimension dimension, double value) {
         values_.insert_or_assign(SpotKey::distance(dimension),
                                  drawings::ShownValue{numberText(value), ValueKind::Distance});
@@ -25,11 +27,13 @@ public:
         }
     }
     void pressure(SpotKey key, double value) {
-        values_.insert_or_assign(key, drawings::ShownValue{numberText(value), ValueKind::Pressure});
+        values_.insert_or_assign(
+            key, drawings::ShownValue{shownText(value, Shown::Result, rounding_), ValueKind::Pressure});
     }
     drawings::PageValues take() { return std::move(values_); }
 
 private:
+    Rounding rounding_;
     drawings::PageValues values_;
 };
 
@@ -98,7 +102,7 @@ void addCanopy(ValueSet& out, const calc::CanopyResult& r, const schemes::Scheme
 } // namespace
 
 drawings::PageValues pageValues(const CaseResult& result) {
-    ValueSet out;
+    ValueSet out(result.rounding);
     if (result.scheme != nullptr && result.building) {
         addBuilding(out, *result.building, *result.scheme);
     }

@@ -41,8 +41,12 @@ std::vector<std::string> withoutCasesFlag(const std::vector<std::string>& args, 
 
 } // namespace
 
-BatchRows::BatchRows(std::vector<std::string> columns, BatchKind kind, CoefficientTables& tables)
-    : columns_(std::move(columns)), kind_(kind), tables_(tables), defaults_(startupInputs()) {}
+BatchRows::BatchRows(std::vector<std::string> columns, BatchKind kind, CoefficientTables& tables,
+                     Rounding rounding)
+    : columns_(std::move(columns)), kind_(kind), tables_(tables), rounding_(rounding),
+      defaults_(startupInputs()) {
+    defaults_.rounding = rounding_;
+}
 
 std::vector<std::string> BatchRows::header() const {
     std::vector<std::string> header = columns_;
@@ -119,9 +123,11 @@ bool BatchRows::write(const BatchRow& row, std::ostream& out) {
 }
 
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> given = args;
+    const Rounding rounding = takeSwitch(given, "exact") ? Rounding::Exact : Rounding::Steps;
     bool loadCases = false;
     const TaskArguments parsed =
-        parseTaskArguments(withoutCasesFlag(args, loadCases), {"o", "output", "data"});
+        parseTaskArguments(withoutCasesFlag(given, loadCases), {"o", "output", "data"});
     if (printHelpOrVersion(parsed, kBatchHelp, out)) {
         return 0;
     }
@@ -143,7 +149,7 @@ int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     }
     DataSource source = dataSource(data);
     CoefficientTables tables(std::move(source.settings), source.shipped);
-    BatchRows rows(input.columns(), kind, tables);
+    BatchRows rows(input.columns(), kind, tables, rounding);
 
     std::size_t failures = 0;
     try {

@@ -6,6 +6,7 @@
 
 #include "cli/batch_input.h"
 #include "cli/case_inputs.h"
+#include "core/rounding.h"
 
 #include <ostream>
 #include <string>
@@ -19,13 +20,15 @@ class CoefficientTables;
 // `tables`.
 class BatchRows {
 public:
-    BatchRows(std::vector<std::string> columns, BatchKind kind, CoefficientTables& tables);
+    BatchRows(std::vector<std::string> columns, BatchKind kind, CoefficientTables& tables,
+              Rounding rounding = Rounding::Steps);
 
     // The input's own columns; with --cases the load case's "case", "wind",
     // "variant" and "cpi"; then calc's result columns.
     std::vector<std::string> header() const;
 
-    // The rows of one input row into `out`: one for each cpi, or with
+    // The rows of one input row into `out`, every case rounding as the
+    // command was asked: one for each cpi, or with
     // --cases one for each load case. A row whose cells do not match the
     // header, whose options are refused or whose calculation (a case of
     // its set) stops gets its message in the error column. Returns false
@@ -38,11 +41,12 @@ private:
     std::vector<std::string> columns_;
     BatchKind kind_;
     CoefficientTables& tables_;
+    Rounding rounding_;
     CaseInputs defaults_;
     std::vector<std::string> record_;
 };
 
-// The command: batch FILE.csv|- [--cases] [-o OUT.csv|-] [--data DIR].
+// The command: batch FILE.csv|- [--cases] [-o OUT.csv|-] [--data DIR] [--exact].
 int runBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace zarvo::cli

@@ -10,13 +10,18 @@ CaseCommandLine parseCaseCommandLine(const std::vector<std::string>& args,
         options.push_back("data");
     }
     CaseCommandLine line;
-    line.arguments = parseTaskArguments(args, options);
+    std::vector<std::string> given = args;
+    const bool exact = takeSwitch(given, "exact");
+    line.arguments = parseTaskArguments(given, options);
     const TaskArguments& parsed = line.arguments;
     if (parsed.help || parsed.version) {
         return line;
     }
     refuseWords(parsed, command, "options only");
     line.inputs = startupInputs();
+    if (exact) {
+        line.inputs.rounding = Rounding::Exact;
+    }
     for (const auto& [name, value] : parsed.options) {
         if (name == "format") {
             line.format = outputFormat(value);

@@ -1,5 +1,6 @@
-// The command line of calc and profile: a case's options applied in order
-// to the window's start-up texts, and --format (and --data for calc).
+// The command line of calc, cases and profile: a case's options applied in
+// order to the window's start-up texts, --exact, and --format (and --data
+// for calc and cases).
 #pragma once
 
 #include "cli/case_inputs.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/peak_pressure.h"
+#include "core/rounding.h"
 #include "schemes/scheme_id.h"
 
 #include <filesystem>
@@ -35,6 +36,8 @@ struct CaseInputs {
     // The flat roof's row of its coefficient table; none picked: the run
     // stops with the window's message.
     std::optional<std::size_t> eavesRow;
+    // --exact: no value rounded before it is used.
+    Rounding rounding = Rounding::Steps;
 };
 
 // The window's start-up texts and the duopitch roof at 0 degrees it opens

@@ -89,6 +89,9 @@ void writeCaseText(std::ostream& out, const CaseResult& r) {
     }
     out << "Site: ";
     writePairs(out, r.site);
+    if (r.rounding == Rounding::Exact) {
+        out << "Rounding: exact, no value rounded before it is used\n";
+    }
     if (!r.peak.empty()) {
         out << "Peak velocity pressure: ";
         writePairs(out, r.peak, "(z m, qb and qp kN/m2)");
@@ -146,6 +149,8 @@ void writeCaseText(std::ostream& out, const CaseResult& r) {
 void writeCaseJson(std::ostream& out, const CaseResult& r) {
     JsonWriter json(out);
     json.beginObject();
+    json.key("rounding");
+    json.string(roundingName(r.rounding));
     json.key("scheme");
     json.beginObject();
     json.key("caption");
@@ -234,7 +239,7 @@ const std::vector<std::string>& resultColumns() {
                 c.push_back(prefix + zone);
             }
         }
-        c.insert(c.end(), {"force.cf", "force.cf*qp", "error"});
+        c.insert(c.end(), {"force.cf", "force.cf*qp", "rounding", "error"});
         return c;
     }();
     return columns;
@@ -263,6 +268,7 @@ std::vector<std::vector<std::string>> resultRows(const CaseResult& r) {
     common[2] = std::to_string(r.wind);
     common[3] = r.table;
     common[4] = r.eavesRow;
+    common[columnIndex.at("rounding")] = roundingName(r.rounding);
     put(common, "site.", r.site);
     put(common, "peak.", r.peak);
     put(common, "extents.", r.extents);

@@ -2,6 +2,7 @@
 // window's text for it (core/number_text.h), grouped as the output prints it.
 #pragma once
 
+#include "core/rounding.h"
 #include "schemes/scheme_catalogue.h"
 
 #include <optional>
@@ -28,6 +29,7 @@ struct CpiResult {
 
 struct CaseResult {
     const schemes::Scheme* scheme = nullptr;
+    Rounding rounding = Rounding::Steps; // how the numbers were rounded
     std::string roof;
     int wind = 0;
     std::string table;    // the coefficient workbook read

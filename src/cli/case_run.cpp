@@ -23,6 +23,26 @@ void add(NamedTexts& texts, std::string_view name, const std::optional<double>& 
     }
 }
 
+// A result as the case's rounding shows it.
+void add(NamedTexts& texts, std::string_view name, const std::optional<double>& value,
+         Rounding rounding, cases::Shown what = cases::Shown::Result) {
+    if (value) {
+        texts.push_back({name, cases::shownText(*value, what, rounding)});
+    }
+}
+
+// In exact the terrain factor the run took from z0, in place of the field's.
+void showTerrainFactor(CaseResult& result, const std::optional<double>& kr) {
+    if (result.rounding != Rounding::Exact || !kr) {
+        return;
+    }
+    for (NamedText& t : result.site) {
+        if (t.name == "kr") {
+            t.text = cases::shownText(*kr, cases::Shown::TerrainFactor, result.rounding);
+        }
+    }
+}
+
 } // namespace
 
 cases::CaseInput caseInputOf(const CaseInputs& in, const std::string& cpi) {
@@ -52,6 +72,7 @@ cases::CaseInput caseInputOf(const CaseInputs& in, const std::string& cpi) {
     c.spacingDE = in.spacingDE;
     c.spacingABC = in.spacingABC;
     c.spacingFJ = in.spacingFJ;
+    c.rounding = in.rounding;
     return c;
 }
 
@@ -62,17 +83,19 @@ std::vector<std::string> rowTexts(const std::optional<cases::RowTexts>& row) {
 }
 
 void addPeak(CaseResult& result, const std::optional<double>& z, const calc::PeakPressure& peak) {
+    const Rounding rounding = result.rounding;
     add(result.peak, "z", z);
-    add(result.peak, "cr", peak.cr);
-    add(result.peak, "Iv", peak.Iv);
-    add(result.peak, "qb", peak.qb);
-    add(result.peak, "ce", peak.ce);
-    add(result.peak, "qp", peak.qp);
+    add(result.peak, "cr", peak.cr, rounding);
+    add(result.peak, "Iv", peak.Iv, rounding);
+    add(result.peak, "qb", peak.qb, rounding);
+    add(result.peak, "ce", peak.ce, rounding);
+    add(result.peak, "qp", peak.qp, rounding);
 }
 
 void addBuildingResults(CaseResult& result, const cases::CaseResult& c) {
     const calc::BuildingResult& r = *c.building;
-    add(result.site, "vb0", r.vb0);
+    add(result.site, "vb0", r.vb0, c.rounding, cases::Shown::Velocity);
+    showTerrainFactor(result, r.kr);
     addPeak(result, r.pressures ? r.h : std::nullopt, r.peak);
     if (r.sides) {
         add(result.extents, "b", r.sides->b);
@@ -90,13 +113,14 @@ void addBuildingResults(CaseResult& result, const cases::CaseResult& c) {
         add(result.extents, "B", r.walls->b);
         add(result.extents, "C", r.walls->c);
     }
-    add(result.cpe, "h/d", r.hd);
+    add(result.cpe, "h/d", r.hd, c.rounding);
     if (r.wallCoefficients) {
         for (std::size_t i = 0; i < calc::kWallCoefCount; ++i) {
-            const std::string wall = i == 3   ? numberText(r.wallCoefficients->windward)
-                                     : i == 4 ? numberText(r.wallCoefficients->leeward)
-                                              : numberText(parseNumber(c.wallRow[i]));
-            result.cpe.push_back({kZoneNames[i], wall});
+            const double wall = i == 3   ? r.wallCoefficients->windward
+                                : i == 4 ? r.wallCoefficients->leeward
+                                         : c.wallCoefficient(i);
+            result.cpe.push_back(
+                {kZoneNames[i], cases::shownText(wall, cases::Shown::Result, c.rounding)});
         }
         for (std::size_t i = 0; i < c.scheme->roofZones; ++i) {
             result.cpe.push_back({kZoneNames[calc::kFirstRoofZone + i], c.roofRow[i + 1]});
@@ -106,8 +130,9 @@ void addBuildingResults(CaseResult& result, const cases::CaseResult& c) {
 
 void addCanopyResults(CaseResult& result, const cases::CaseResult& c) {
     const calc::CanopyResult& r = *c.canopy;
-    add(result.force, "cf*qp", r.forcePressure);
-    add(result.site, "vb0", r.vb0);
+    add(result.force, "cf*qp", r.forcePressure, c.rounding);
+    add(result.site, "vb0", r.vb0, c.rounding, cases::Shown::Velocity);
+    showTerrainFactor(result, r.kr);
     addPeak(result, r.pressures ? r.h : std::nullopt, r.peak);
     if (r.plan) {
         add(result.extents, "b", r.plan->b);
@@ -118,7 +143,7 @@ void addCanopyResults(CaseResult& result, const cases::CaseResult& c) {
             add(result.extents, "d/5", r.plan->ridgeStrip);
         }
     }
-    add(result.cpe, "h/d", r.hd);
+    add(result.cpe, "h/d", r.hd, c.rounding);
     if (!c.failure) {
         for (std::size_t i = 0; i < c.scheme->roofZones; ++i) {
             result.cpe.push_back({kZoneNames[i], c.roofRow[i + 1]});
@@ -158,7 +183,7 @@ void addCaseResults(const cases::CaseInput& run, CaseResult& result, const cases
         const bool field = run.blockageItem == schemes::kBlockageFieldItem;
         result.cpe.push_back({"blockage", field ? numberText(parseNumber(run.blockage))
                                                 : (item ? numberText(*item) : std::string("max"))});
-        add(result.force, "cf", c.cf);
+        add(result.force, "cf", c.cf, c.rounding);
         addCanopyResults(result, c);
     }
 }
@@ -170,6 +195,7 @@ CaseResult resultFrame(const CaseInputs& in, const Scheme& scheme, int wind) {
     result.scheme = &scheme;
     result.roof = in.roof;
     result.wind = wind;
+    result.rounding = in.rounding;
     result.site = {{"qb0", in.qb0},         {"terrain", in.terrain}, {"z0", in.z0},
                    {"kr", in.kr},           {"zmin", in.zmin},       {"cdir", in.cdir},
                    {"cseason", in.cseason}, {"town", in.town}};
@@ -187,11 +213,11 @@ bool addCpiResults(CaseResult& result, const cases::CaseResult& c, const std::st
     out.cpi = cpi;
     const std::vector<double> w = c.pressures();
     for (std::size_t i = 0; i < w.size(); ++i) {
-        out.w.push_back({kZoneNames[i], numberText(w[i])});
+        out.w.push_back({kZoneNames[i], cases::shownText(w[i], cases::Shown::Result, c.rounding)});
     }
     for (std::size_t i = 0; i < c.lineLoads.size(); ++i) {
         out.loads.push_back({kZoneNames[c.scheme->frameRows[i].row - frame::kFirstZoneRow],
-                             numberText(c.lineLoads[i])});
+                             cases::shownText(c.lineLoads[i], cases::Shown::Result, c.rounding)});
     }
     if (c.loadsFailure) {
         result.failure = c.loadsFailure->message;

@@ -1,8 +1,8 @@
 #include "cli/cases_output.h"
 
+#include "cases/case_service.h"
 #include "cli/json_writer.h"
 #include "cli/table_output.h"
-#include "core/number_text.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -11,8 +11,13 @@ namespace zarvo::cli {
 
 namespace {
 
-std::string optionalText(const std::optional<double>& value) {
-    return value ? numberText(*value) : std::string();
+// A value of the set as its rounding shows it.
+std::string shown(const cases::LoadCaseSet& set, double value) {
+    return cases::shownText(value, cases::Shown::Result, set.rounding);
+}
+
+std::string optionalText(const cases::LoadCaseSet& set, const std::optional<double>& value) {
+    return value ? shown(set, *value) : std::string();
 }
 
 std::optional<double> correlationOf(const cases::LoadCaseSet& set, int wind) {
@@ -64,30 +69,35 @@ void writeZoneTable(std::ostream& out, const cases::LoadCaseSet& set, Value valu
 }
 
 void writeCasesText(std::ostream& out, const cases::LoadCaseSet& set) {
+    if (set.rounding == Rounding::Exact) {
+        out << "Rounding: exact, no value rounded before it is used\n\n";
+    }
     out << "Net pressure w [kN/m2]\n";
-    writeZoneTable(out, set, [](const cases::ZoneValue& z) { return numberText(z.w); });
+    writeZoneTable(out, set, [&](const cases::ZoneValue& z) { return shown(set, z.w); });
     out << "\nLine load on one frame [kN/m]\n";
-    writeZoneTable(out, set, [](const cases::ZoneValue& z) { return optionalText(z.load); });
+    writeZoneTable(out, set, [&](const cases::ZoneValue& z) { return optionalText(set, z.load); });
     for (const cases::LoadCase& c : set.cases) {
         if (c.cf) {
-            out << c.name << ": cf " << numberText(*c.cf) << ", cf*qp " << optionalText(c.cfqp)
+            out << c.name << ": cf " << shown(set, *c.cf) << ", cf*qp " << optionalText(set, c.cfqp)
                 << " kN/m2\n";
         }
     }
     for (const cases::CorrelationNote& note : set.correlation) {
         out << "Lack of correlation, wind " << note.wind << ": h/d "
-            << numberText(note.heightDepthRatio) << ", f = " << numberText(note.f) << '\n';
+            << shown(set, note.heightDepthRatio) << ", f = " << shown(set, note.f) << '\n';
     }
     out << "\nEnvelope [kN/m2]\n";
     for (const cases::EnvelopeRow& row : set.envelope) {
-        out << row.zone << "  max " << std::setw(7) << numberText(row.max) << "  " << row.maxCase
-            << "\n   min " << std::setw(7) << numberText(row.min) << "  " << row.minCase << '\n';
+        out << row.zone << "  max " << std::setw(7) << shown(set, row.max) << "  " << row.maxCase
+            << "\n   min " << std::setw(7) << shown(set, row.min) << "  " << row.minCase << '\n';
     }
 }
 
 void writeCasesJson(std::ostream& out, const cases::LoadCaseSet& set) {
     JsonWriter json(out);
     json.beginObject();
+    json.key("rounding");
+    json.string(roundingName(set.rounding));
     json.key("cases");
     json.beginArray();
     for (const cases::LoadCase& c : set.cases) {
@@ -106,12 +116,12 @@ void writeCasesJson(std::ostream& out, const cases::LoadCaseSet& set) {
             json.key(zoneName(z.zone));
             json.beginObject();
             json.key("cpe");
-            json.numberText(numberText(z.cpe));
+            json.numberText(shown(set, z.cpe));
             json.key("w");
-            json.numberText(numberText(z.w));
+            json.numberText(shown(set, z.w));
             json.key("load");
             if (z.load) {
-                json.numberText(numberText(*z.load));
+                json.numberText(shown(set, *z.load));
             } else {
                 json.null();
             }
@@ -120,9 +130,9 @@ void writeCasesJson(std::ostream& out, const cases::LoadCaseSet& set) {
         json.endObject();
         if (c.cf) {
             json.key("cf");
-            json.numberText(numberText(*c.cf));
+            json.numberText(shown(set, *c.cf));
             json.key("cf*qp");
-            json.numberText(optionalText(c.cfqp));
+            json.numberText(optionalText(set, c.cfqp));
         }
         json.endObject();
     }
@@ -133,11 +143,11 @@ void writeCasesJson(std::ostream& out, const cases::LoadCaseSet& set) {
         json.key(zoneName(row.zone));
         json.beginObject();
         json.key("max");
-        json.numberText(numberText(row.max));
+        json.numberText(shown(set, row.max));
         json.key("maxCase");
         json.string(row.maxCase);
         json.key("min");
-        json.numberText(numberText(row.min));
+        json.numberText(shown(set, row.min));
         json.key("minCase");
         json.string(row.minCase);
         json.endObject();
@@ -152,9 +162,9 @@ void writeCasesJson(std::ostream& out, const cases::LoadCaseSet& set) {
             json.key(std::to_string(note.wind));
             json.beginObject();
             json.key("f");
-            json.numberText(numberText(note.f));
+            json.numberText(shown(set, note.f));
             json.key("h/d");
-            json.numberText(numberText(note.heightDepthRatio));
+            json.numberText(shown(set, note.heightDepthRatio));
             json.endObject();
         }
         json.endObject();
@@ -169,9 +179,15 @@ void writeCasesCsv(std::ostream& out, const cases::LoadCaseSet& set) {
     if (correlation) {
         header.emplace_back("f");
     }
+    // The marker of exact, as the column f of the lack of correlation: a
+    // set rounded by steps keeps the columns it always had.
+    const bool exact = set.rounding == Rounding::Exact;
+    if (exact) {
+        header.emplace_back("rounding");
+    }
     writeCsvRecord(out, header);
     for (const cases::LoadCase& c : set.cases) {
-        const std::string f = optionalText(correlationOf(set, c.wind));
+        const std::string f = optionalText(set, correlationOf(set, c.wind));
         const auto row = [&](std::string zone, std::string cpe, std::string w, std::string load) {
             std::vector<std::string> fields{c.name,       std::to_string(c.wind), c.variant,
                                             c.cpi,        std::move(zone),        std::move(cpe),
@@ -179,13 +195,16 @@ void writeCasesCsv(std::ostream& out, const cases::LoadCaseSet& set) {
             if (correlation) {
                 fields.push_back(f);
             }
+            if (exact) {
+                fields.emplace_back(roundingName(set.rounding));
+            }
             writeCsvRecord(out, fields);
         };
         for (const cases::ZoneValue& z : c.zones) {
-            row(zoneName(z.zone), numberText(z.cpe), numberText(z.w), optionalText(z.load));
+            row(zoneName(z.zone), shown(set, z.cpe), shown(set, z.w), optionalText(set, z.load));
         }
         if (c.cf) {
-            row("cf", numberText(*c.cf), optionalText(c.cfqp), "");
+            row("cf", shown(set, *c.cf), optionalText(set, c.cfqp), "");
         }
     }
 }

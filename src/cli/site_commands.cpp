@@ -1,5 +1,7 @@
 #include "cli/site_commands.h"
 
+#include "cases/case_result.h"
+#include "cases/profile_texts.h"
 #include "cli/case_command_line.h"
 #include "cli/options.h"
 #include "cli/table_output.h"
@@ -54,20 +56,36 @@ int runProfile(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "zarvo-cli profile: " << profile.failure->message << '\n';
         return 1;
     }
+    // In exact every row carries the marker, as the first column; a profile
+    // rounded by steps keeps the columns it always had.
+    const bool exact = in.rounding == Rounding::Exact;
+    std::vector<std::string> header{"z", "cr", "Iv", "qb", "ce", "qp"};
+    if (exact) {
+        header.insert(header.begin(), "rounding");
+    }
     std::vector<std::vector<std::string>> rows;
     rows.reserve(profile.rows->size());
     for (std::size_t r = 0; r < profile.rows->size(); ++r) {
-        const sitewind::ProfileRow& row = (*profile.rows)[r];
-        rows.push_back({std::to_string(sitewind::profileRowHeight(r)), numberText(row.cr),
-                        numberText(row.Iv), numberText(row.qb), numberText(row.ce),
-                        numberText(row.qp)});
+        std::vector<std::string> row;
+        if (exact) {
+            row.emplace_back(roundingName(in.rounding));
+        }
+        row.push_back(std::to_string(sitewind::profileRowHeight(r)));
+        for (std::string& text : cases::profileRowTexts((*profile.rows)[r], in.rounding)) {
+            row.push_back(std::move(text));
+        }
+        rows.push_back(std::move(row));
     }
     if (format == OutputFormat::Text) {
-        out << "vb0 = " << numberText(*profile.vb0) << " m/s, terrain " << in.terrain
-            << " (z0 = " << in.z0 << ", kr = " << in.kr << ", zmin = " << in.zmin
-            << "), cdir = " << in.cdir << ", cseason = " << in.cseason << "; qb and qp in kN/m2\n";
+        const std::string kr =
+            exact ? cases::shownText(*profile.kr, cases::Shown::TerrainFactor, in.rounding) : in.kr;
+        out << "vb0 = " << cases::shownText(*profile.vb0, cases::Shown::Velocity, in.rounding)
+            << " m/s, terrain " << in.terrain << " (z0 = " << in.z0 << ", kr = " << kr
+            << ", zmin = " << in.zmin << "), cdir = " << in.cdir << ", cseason = " << in.cseason
+            << "; qb and qp in kN/m2";
+        out << (exact ? "; exact, no value rounded before it is used\n" : "\n");
     }
-    writeTable(out, format, {"z", "cr", "Iv", "qb", "ce", "qp"}, rows);
+    writeTable(out, format, header, rows, exact ? 1 : 0);
     return 0;
 }
 

@@ -52,6 +52,29 @@ TaskArguments parseTaskArguments(const std::vector<std::string>& args,
     return parsed;
 }
 
+bool takeSwitch(std::vector<std::string>& args, std::string_view name) {
+    const std::string written = "--" + std::string(name);
+    bool taken = false;
+    std::vector<std::string> kept;
+    kept.reserve(args.size());
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--") {
+            kept.insert(kept.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+            break;
+        }
+        if (args[i] == written) {
+            taken = true;
+            continue;
+        }
+        if (args[i].starts_with(written + "=")) {
+            throw UsageError(written + " takes no value (see --help)");
+        }
+        kept.push_back(args[i]);
+    }
+    args = std::move(kept);
+    return taken;
+}
+
 bool printHelpOrVersion(const TaskArguments& parsed, std::string_view help, std::ostream& out) {
     if (parsed.help) {
         out << help;

@@ -29,6 +29,11 @@ struct TaskArguments {
 TaskArguments parseTaskArguments(const std::vector<std::string>& args,
                                  const std::vector<std::string_view>& accepted);
 
+// Takes every "--NAME" (a switch without a value) out of `args`, up to a
+// "--" after which every argument is a word; true when there was one.
+// Throws UsageError for "--NAME=VALUE".
+bool takeSwitch(std::vector<std::string>& args, std::string_view name);
+
 // Prints `help` for --help or the version line for --version and returns
 // true; false when neither was given.
 bool printHelpOrVersion(const TaskArguments& parsed, std::string_view help, std::ostream& out);

@@ -51,13 +51,18 @@ Site:
   --params FILE      a parameter file saved by the window ("Запис на
                      параметри"), read as "Четене на параметри" reads it
 Output:
+  --exact            no intermediate rounding ("без междинно закръгляване"):
+                     vb,0, cr, Iv, qb, ce, qp, the coefficients and the
+                     pressures are used unrounded, kr is 0.19 (z0/0.05)^0.07
+                     from z0, and each is rounded once for showing (vb,0 to 2
+                     decimals, kr to 4, the rest to 3)
   --format F         text|json|csv (text)
   --data DIR         read the coefficient workbooks from DIR; the settings
                      are then not read
   --help             this text
   --version          the program and its version
 
-JSON: one object {"scheme": {"caption", "roof", "wind", "table", "eaves"},
+JSON: one object {"rounding": "steps" or "exact", "scheme": {"caption", "roof", "wind", "table", "eaves"},
 "site": {"qb0", "terrain", "z0", "kr", "zmin", "cdir", "cseason", "town",
 "vb0"}, "peak": {"z", "cr", "Iv", "qb", "ce", "qp"}, "extents": {"b", "d",
 "e", "e/2", "e/4", "e/10", "b-e/2", "A", "B", "C"} (a canopy: "b", "b/10",
@@ -66,7 +71,8 @@ JSON: one object {"scheme": {"caption", "roof", "wind", "table", "eaves"},
 "w", "lineLoads"}], "error"}. Numbers are written as the
 window's texts, so nothing is rounded twice; "lower" and "upper" are the
 table rows interpolated between (pitch, then the five coefficients).
-CSV: a header, then one row for each cpi (the columns of 'zarvo-cli batch').
+CSV: a header, then one row for each cpi (the columns of 'zarvo-cli batch',
+"rounding" among them).
 
 Exit status: 0 done; 1 the calculation stopped (the program's message on
 standard error); 2 a bad option (one line naming it and what it takes).
@@ -99,6 +105,9 @@ giving both signs of zone I.
   --correlation      walls D and E take f * cpe, the lack of correlation of
                      EN 7.2.2(3): f = 0.85 for h/d <= 1, 1 for h/d >= 5, linear
                      between; the envelope is given without it
+  --exact            no intermediate rounding, as for calc; JSON has
+                     "rounding": "steps" or "exact", CSV the column rounding
+                     last (with --exact only)
   --format F         text|json|csv (text). CSV has one row per case and zone:
                      case,wind,variant,cpi,zone,cpe,w,load (and f with
                      --correlation); a canopy adds a row of zone cf with cf in
@@ -112,7 +121,7 @@ bad option.
 )";
 
 const std::string_view kBatchHelp =
-    R"(Usage: zarvo-cli batch FILE.csv|- [--cases] [-o OUT.csv|-] [--data DIR]
+    R"(Usage: zarvo-cli batch FILE.csv|- [--cases] [-o OUT.csv|-] [--data DIR] [--exact]
 
 One calculation for each row of FILE.csv (-: standard input), as
 'zarvo-cli calc' makes it. The header row names calc's options without "--"
@@ -143,6 +152,8 @@ little memory.
                standard output; -o - is standard output; a named pipe or a
                device is written through
   --data DIR   read the coefficient workbooks from DIR
+  --exact      every case without intermediate rounding, as calc --exact;
+               the column "rounding" says "steps" or "exact"
   --help       this text
   --version    the program and its version
   --           the arguments after it are files, even one that begins
@@ -161,10 +172,13 @@ else than an option or names one twice, or it stops being CSV.
 const std::string_view kProfileHelp = R"(Usage: zarvo-cli profile [OPTION VALUE]...
 
 The wind profile of the window "Ветрови профил по височина": cr, Iv, qb, ce
-and qp at every 2 m from 150 m down to 0 m, each to 3 decimals.
+and qp at every 2 m from 150 m down to 0 m, each rounded to 3 decimals.
 
   --qb0 VALUE, --town NAME, --terrain CAT, --cdir VALUE, --cseason VALUE,
   --params FILE     the site, as for 'zarvo-cli calc'
+  --exact           no intermediate rounding, as for calc: kr from z0, each
+                    value rounded to 3 decimals once, for showing; JSON and
+                    CSV then begin every row with "rounding": "exact"
   --format F        text|json|csv (text)
   --help            this text
   --version         the program and its version

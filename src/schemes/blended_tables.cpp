@@ -17,16 +17,16 @@ constexpr int kDecimals = 2;
 // row of `first`, so that the cells combined belong together; a data
 // folder the user edited may break that. The source row (no pitch) may
 // name each table's own source.
-void requireSameRows(const TextGrid& first, const TextGrid& second) {
+void requireSameRows(const CoefficientTable& first, const CoefficientTable& second) {
     if (first.rows() != second.rows() || first.cols() != second.cols()) {
         throw UserError(std::string(kTablesDoNotMatch) + "различен брой редове или колони");
     }
     for (std::size_t row = kFirstDataRow; row < first.rows(); ++row) {
-        const bool pitchRow = !first.cell(kAngleColumn, row).empty();
+        const bool pitchRow = !first.text(kAngleColumn, row).empty();
         for (std::size_t col = pitchRow ? 0 : kAngleColumn; col <= kAngleColumn; ++col) {
-            if (first.cell(col, row) != second.cell(col, row)) {
+            if (first.text(col, row) != second.text(col, row)) {
                 throw UserError(std::string(kTablesDoNotMatch) + "ред " + std::to_string(row + 1) +
-                                " \"" + first.cell(col, row) + "\" / \"" + second.cell(col, row) +
+                                " \"" + first.text(col, row) + "\" / \"" + second.text(col, row) +
                                 "\"");
             }
         }
@@ -45,18 +45,18 @@ std::string replaced(std::string text, std::string_view what, const std::string&
 // replaced by combine(first's cell, second's cell). Cells that are not
 // numbers (the source row, blanks) stay as the first table has them.
 template <class Combine>
-TextGrid combined(const TextGrid& first, const TextGrid& second, Combine combine) {
+CoefficientTable combined(const CoefficientTable& first, const CoefficientTable& second,
+                          Rounding rounding, Combine combine) {
     requireSameRows(first, second);
-    TextGrid table = first;
+    CoefficientTable table = first;
     for (std::size_t row = kFirstDataRow; row < first.rows(); ++row) {
         for (std::size_t col = kFirstCoefficientColumn;
              col < kFirstCoefficientColumn + kCoefficientCount && col < first.cols(); ++col) {
-            const std::string& a = first.cell(col, row);
-            const std::string& b = second.cell(col, row);
-            if (a.empty() && b.empty()) {
+            if (first.text(col, row).empty() && second.text(col, row).empty()) {
                 continue;
             }
-            table.setCell(col, row, numberText(combine(parseNumber(a), parseNumber(b))));
+            const double value = combine(first.number(col, row), second.number(col, row));
+            table.setNumber(col, row, value, coefficientText(value, rounding));
         }
     }
     return table;
@@ -80,7 +80,7 @@ std::string smallAreaTwin(std::string_view cpe10File) {
     return replaced(std::string(cpe10File), "cpe10", "cpe1");
 }
 
-double loadedAreaCoefficient(double cpe1, double cpe10, double area) {
+double loadedAreaCoefficient(double cpe1, double cpe10, double area, Rounding rounding) {
     requirePositiveArea(area);
     if (area <= 1) {
         return cpe1;
@@ -90,35 +90,41 @@ double loadedAreaCoefficient(double cpe1, double cpe10, double area) {
     }
     const Ext cpe = static_cast<Ext>(cpe1) -
                     (static_cast<Ext>(cpe1) - static_cast<Ext>(cpe10)) * std::log10(Ext{area});
-    return roundTo(cpe, kDecimals);
+    return roundStep(cpe, kDecimals, rounding);
 }
 
-double blockageCoefficient(double fi0, double fi1, double blockage) {
+double blockageCoefficient(double fi0, double fi1, double blockage, Rounding rounding) {
     requireBlockageInRange(blockage);
     const Ext cp = static_cast<Ext>(fi0) +
                    static_cast<Ext>(blockage) * (static_cast<Ext>(fi1) - static_cast<Ext>(fi0));
-    return roundTo(cp, kDecimals);
+    return roundStep(cp, kDecimals, rounding);
 }
 
-TextGrid loadedAreaTable(const TextGrid& cpe1, const TextGrid& cpe10, double area) {
+std::string coefficientText(double value, Rounding rounding) {
+    return numberText(shownValue(value, kShownDecimals, rounding));
+}
+
+CoefficientTable loadedAreaTable(const CoefficientTable& cpe1, const CoefficientTable& cpe10,
+                                 double area, Rounding rounding) {
     requirePositiveArea(area);
-    TextGrid table = combined(cpe10, cpe1, [area](double ten, double one) {
-        return loadedAreaCoefficient(one, ten, area);
+    CoefficientTable table = combined(cpe10, cpe1, rounding, [&](double ten, double one) {
+        return loadedAreaCoefficient(one, ten, area, rounding);
     });
     if (table.rows() > 0 && table.cols() > 0) {
-        table.setCell(0, 0,
-                      replaced(cpe10.cell(0, 0), "cpe,10", "cpe, A = " + numberText(area) + " m²"));
+        table.setText(0, 0,
+                      replaced(cpe10.text(0, 0), "cpe,10", "cpe, A = " + numberText(area) + " m²"));
     }
     return table;
 }
 
-TextGrid blockageTable(const TextGrid& fi0, const TextGrid& fi1, double blockage) {
+CoefficientTable blockageTable(const CoefficientTable& fi0, const CoefficientTable& fi1,
+                               double blockage, Rounding rounding) {
     requireBlockageInRange(blockage);
-    TextGrid table = combined(fi0, fi1, [blockage](double zero, double one) {
-        return blockageCoefficient(zero, one, blockage);
+    CoefficientTable table = combined(fi0, fi1, rounding, [&](double zero, double one) {
+        return blockageCoefficient(zero, one, blockage, rounding);
     });
     if (table.rows() > 0 && table.cols() > 0) {
-        table.setCell(0, 0, replaced(fi0.cell(0, 0), "φ=0", "φ=" + numberText(blockage)));
+        table.setText(0, 0, replaced(fi0.text(0, 0), "φ=0", "φ=" + numberText(blockage)));
     }
     return table;
 }

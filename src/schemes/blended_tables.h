@@ -6,7 +6,8 @@
 #pragma once
 
 #include "core/errors.h"
-#include "core/text_grid.h"
+#include "core/rounding.h"
+#include "schemes/coefficient_table.h"
 
 #include <string>
 #include <string_view>
@@ -31,18 +32,27 @@ std::string smallAreaTwin(std::string_view cpe10File);
 // cpe for a loaded area of `area` m²: cpe,1 for A <= 1, cpe,10 for A >= 10,
 // and between them round2(cpe,1 - (cpe,1 - cpe,10) * log10 A) in extended
 // precision. A <= 0 raises kAreaNotPositive.
-double loadedAreaCoefficient(double cpe1, double cpe10, double area);
+double loadedAreaCoefficient(double cpe1, double cpe10, double area,
+                             Rounding rounding = Rounding::Steps);
 
 // cp,net at blockage φ: round2(fi0 + φ * (fi1 - fi0)) in extended
 // precision. φ outside 0..1 raises kBlockageOutOfRange.
-double blockageCoefficient(double fi0, double fi1, double blockage);
+double blockageCoefficient(double fi0, double fi1, double blockage,
+                           Rounding rounding = Rounding::Steps);
 
 // The table for `area` from the cpe,1 and cpe,10 tables; its title is the
-// cpe,10 table's with "cpe,10" replaced by "cpe, A = <area> m²".
-TextGrid loadedAreaTable(const TextGrid& cpe1, const TextGrid& cpe10, double area);
+// cpe,10 table's with "cpe,10" replaced by "cpe, A = <area> m²". Its cells
+// are numbers, shown as texts (with 3 decimals in exact).
+CoefficientTable loadedAreaTable(const CoefficientTable& cpe1, const CoefficientTable& cpe10,
+                                 double area, Rounding rounding = Rounding::Steps);
 
 // The minimum table at `blockage` from the tables at φ = 0 and φ = 1; its
 // title is the φ = 0 table's with "φ=0" replaced by "φ=<blockage>".
-TextGrid blockageTable(const TextGrid& fi0, const TextGrid& fi1, double blockage);
+CoefficientTable blockageTable(const CoefficientTable& fi0, const CoefficientTable& fi1,
+                               double blockage, Rounding rounding = Rounding::Steps);
+
+// A coefficient made from numbers as a table or a row shows it: as it
+// stands by steps, rounded to 3 decimals in exact.
+std::string coefficientText(double value, Rounding rounding);
 
 } // namespace zarvo::schemes

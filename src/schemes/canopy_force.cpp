@@ -14,18 +14,18 @@ namespace zarvo::schemes {
 
 namespace {
 
-double forceAt(const TextGrid& table, std::size_t row, std::optional<double> blockage) {
+double forceAt(const CoefficientTable& table, std::size_t row, std::optional<double> blockage,
+               Rounding rounding) {
     if (!blockage) {
-        return parseNumber(table.cell(kForceMaximumColumn, row));
+        return table.number(kForceMaximumColumn, row);
     }
-    return blockageCoefficient(parseNumber(table.cell(kForceNoBlockageColumn, row)),
-                               parseNumber(table.cell(kForceFullBlockageColumn, row)), *blockage);
+    return blockageCoefficient(table.number(kForceNoBlockageColumn, row),
+                               table.number(kForceFullBlockageColumn, row), *blockage, rounding);
 }
 
-std::size_t rowOfPitch(const TextGrid& table, double angle) {
+std::size_t rowOfPitch(const CoefficientTable& table, double angle) {
     for (std::size_t row = kFirstDataRow; row < table.rows(); ++row) {
-        const std::string& pitch = table.cell(kAngleColumn, row);
-        if (!pitch.empty() && parseNumber(pitch) == angle) {
+        if (!table.text(kAngleColumn, row).empty() && table.number(kAngleColumn, row) == angle) {
             return row;
         }
     }
@@ -34,8 +34,8 @@ std::size_t rowOfPitch(const TextGrid& table, double angle) {
 
 } // namespace
 
-double interpolateForceCoefficient(const TextGrid& table, double alpha,
-                                   std::optional<double> blockage) {
+double interpolateForceCoefficient(const CoefficientTable& table, double alpha,
+                                   std::optional<double> blockage, Rounding rounding) {
     checkTablePitch(table, alpha);
     std::optional<std::size_t> lower;
     forEachRowAtOrBelow(table, alpha, [&](std::size_t q) { lower = q; });
@@ -45,16 +45,17 @@ double interpolateForceCoefficient(const TextGrid& table, double alpha,
     }
     const std::size_t upper = *lower + 1;
     return interpolateCoefficient(
-        alpha, parseNumber(table.cell(kAngleColumn, upper)), forceAt(table, upper, blockage),
-        parseNumber(table.cell(kAngleColumn, *lower)), forceAt(table, *lower, blockage));
+        alpha, table.number(kAngleColumn, upper), forceAt(table, upper, blockage, rounding),
+        table.number(kAngleColumn, *lower), forceAt(table, *lower, blockage, rounding), rounding);
 }
 
-double forceCoefficientBetween(const TextGrid& table, double alpha, double lowerAngle,
-                               double upperAngle, std::optional<double> blockage) {
+double forceCoefficientBetween(const CoefficientTable& table, double alpha, double lowerAngle,
+                               double upperAngle, std::optional<double> blockage,
+                               Rounding rounding) {
     const std::size_t lower = rowOfPitch(table, lowerAngle);
     const std::size_t upper = rowOfPitch(table, upperAngle);
-    return interpolateCoefficient(alpha, upperAngle, forceAt(table, upper, blockage), lowerAngle,
-                                  forceAt(table, lower, blockage));
+    return interpolateCoefficient(alpha, upperAngle, forceAt(table, upper, blockage, rounding),
+                                  lowerAngle, forceAt(table, lower, blockage, rounding), rounding);
 }
 
 } // namespace zarvo::schemes

@@ -3,7 +3,8 @@
 // for every blockage (the maximum), D and E the minimum at φ = 0 and φ = 1.
 #pragma once
 
-#include "core/text_grid.h"
+#include "core/rounding.h"
+#include "schemes/coefficient_table.h"
 
 #include <cstddef>
 #include <optional>
@@ -21,14 +22,16 @@ inline constexpr std::size_t kForceFullBlockageColumn = 4;
 // minimum at that blockage first (blockageCoefficient), then the pitch. A
 // pitch below the table's first row leaves no bound: the conversion error
 // of the empty text, as the coefficient row's interpolation then raises.
-double interpolateForceCoefficient(const TextGrid& table, double alpha,
-                                   std::optional<double> blockage);
+double interpolateForceCoefficient(const CoefficientTable& table, double alpha,
+                                   std::optional<double> blockage,
+                                   Rounding rounding = Rounding::Steps);
 
 // cf at pitch alpha between the table's rows of the pitches `lowerAngle`
 // and `upperAngle`, as the manual interpolation takes its two bound rows. A
 // pitch the table has no row for raises kNoForceRow.
-double forceCoefficientBetween(const TextGrid& table, double alpha, double lowerAngle,
-                               double upperAngle, std::optional<double> blockage);
+double forceCoefficientBetween(const CoefficientTable& table, double alpha, double lowerAngle,
+                               double upperAngle, std::optional<double> blockage,
+                               Rounding rounding = Rounding::Steps);
 
 inline constexpr std::string_view kNoForceRow = "Таблицата на cf няма ред за ъгъл ";
 

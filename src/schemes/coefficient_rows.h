@@ -3,33 +3,43 @@
 // (StringGrid5), each cell 0 the pitch and cells 1 to 5 the coefficients.
 #pragma once
 
+#include "core/rounding.h"
 #include "core/text_grid.h"
+#include "schemes/coefficient_table.h"
+#include "schemes/roof_interpolation.h"
 
+#include <array>
 #include <cstddef>
 
 namespace zarvo::schemes {
 
 // A bound pick: the texts of table columns 1 to 6 of `row` into cells 0 to 5
 // of `boundRow`, as they stand (heading rows included).
-void copyBoundRow(const TextGrid& table, std::size_t row, TextGrid& boundRow);
+void copyBoundRow(const CoefficientTable& table, std::size_t row, TextGrid& boundRow);
 
 // The flat-roof pick: the texts of table columns 2 to 6 of `row` into cells
 // 1 to 5 of `coefficientRow`; cell 0 is not written.
-void copyCoefficients(const TextGrid& table, std::size_t row, TextGrid& coefficientRow);
+void copyCoefficients(const CoefficientTable& table, std::size_t row, TextGrid& coefficientRow);
+// The numbers of that pick: table columns 2 to 6 of `row`.
+std::array<double, kCoefficientCount> pickedCoefficients(const CoefficientTable& table,
+                                                         std::size_t row);
 
 // Coefficient `cell` (1 to 5) at pitch alpha between the upper and the lower
 // bound row. Reads the upper angle, the lower angle, the upper value and the
 // lower value, in this order; a text that is not a number raises the
 // conversion error naming it.
-double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower,
-                       std::size_t cell);
+double interpolateCell(double alpha, const TextGrid& upper, const TextGrid& lower, std::size_t cell,
+                       Rounding rounding = Rounding::Steps);
 
 // The automatic interpolation at pitch alpha over a roof coefficient table:
 // the last table row at or below alpha into `lower`, the row after it into
 // `upper` (forEachRowAtOrBelow), then the coefficient row: cell 0 alpha,
-// cells 1 to 5 interpolated between the bounds. A failure leaves what was
-// written before it.
-void interpolateRow(const TextGrid& table, double alpha, TextGrid& lower, TextGrid& upper,
-                    TextGrid& coefficientRow);
+// cells 1 to 5 interpolated between the bounds' numbers (read in the order
+// interpolateCell reads them), written as coefficientText shows them. A
+// failure leaves what was written before it. Returns the five coefficients.
+std::array<double, kCoefficientCount> interpolateRow(const CoefficientTable& table, double alpha,
+                                                     TextGrid& lower, TextGrid& upper,
+                                                     TextGrid& coefficientRow,
+                                                     Rounding rounding = Rounding::Steps);
 
 } // namespace zarvo::schemes

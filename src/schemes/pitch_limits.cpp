@@ -41,19 +41,19 @@ void checkPitchedRoof(const Scheme& scheme, double alpha) {
     }
 }
 
-void checkTablePitch(const TextGrid& table, double alpha) {
+void checkTablePitch(const CoefficientTable& table, double alpha) {
     if (table.rows() < kShortestTable) {
         return;
     }
-    const double first = parseInteger(table.cell(kAngleColumn, kFirstDataRow));
-    const double last = parseNumber(table.cell(kAngleColumn, table.rows() - 2));
+    const double first = table.whole(kAngleColumn, kFirstDataRow);
+    const double last = table.number(kAngleColumn, table.rows() - 2);
     if (!(alpha >= first && alpha <= last)) {
         throw UserError("Таблицата е за α от " + numberText(first) + "° до " + numberText(last) +
                         "°");
     }
 }
 
-void checkInterpolationPitch(const Scheme& scheme, const TextGrid& table, double alpha) {
+void checkInterpolationPitch(const Scheme& scheme, const CoefficientTable& table, double alpha) {
     if (scheme.id == SchemeId::FlatRoof0 || scheme.id == SchemeId::FlatRoof90) {
         return;
     }

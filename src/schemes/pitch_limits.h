@@ -4,7 +4,7 @@
 // and +5° rows would give a third too little suction.
 #pragma once
 
-#include "core/text_grid.h"
+#include "schemes/coefficient_table.h"
 #include "schemes/scheme_catalogue.h"
 
 #include <string>
@@ -29,10 +29,10 @@ void checkPitchedRoof(const Scheme& scheme, double alpha);
 // outside the angles of the table's first and last interpolated rows (rows
 // 2 and R - 2). A table too short for the interpolation is not checked: the
 // interpolation itself stops on its empty bound.
-void checkTablePitch(const TextGrid& table, double alpha);
+void checkTablePitch(const CoefficientTable& table, double alpha);
 
 // The automatic interpolation's checks for a scheme: checkPitchedRoof, then
 // checkTablePitch. A flat roof's table has no pitches to check.
-void checkInterpolationPitch(const Scheme& scheme, const TextGrid& table, double alpha);
+void checkInterpolationPitch(const Scheme& scheme, const CoefficientTable& table, double alpha);
 
 } // namespace zarvo::schemes

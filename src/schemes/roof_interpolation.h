@@ -2,7 +2,8 @@
 // rows and the search of the automatic interpolation for those rows.
 #pragma once
 
-#include "core/text_grid.h"
+#include "core/rounding.h"
+#include "schemes/coefficient_table.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,7 +23,7 @@ inline constexpr std::size_t kCoefficientCount = 5;
 // near-tie results round as the tables' users expect. Equal angles raise the
 // floating-point division error.
 double interpolateCoefficient(double alpha, double upperAngle, double upperValue, double lowerAngle,
-                              double lowerValue);
+                              double lowerValue, Rounding rounding = Rounding::Steps);
 
 // One pass of the automatic interpolation's bound search: for the rows q
 // from 2 while q < R - 2 (R the table's row count), in order, calls
@@ -30,7 +31,7 @@ double interpolateCoefficient(double alpha, double upperAngle, double upperValue
 // exceed alpha. Rows R - 2 and R - 1 are never read. A table of fewer than
 // five rows has no row to test. An angle that is not a whole number raises
 // the conversion error at its row, after the earlier rows were visited.
-void forEachRowAtOrBelow(const TextGrid& table, double alpha,
+void forEachRowAtOrBelow(const CoefficientTable& table, double alpha,
                          const std::function<void(std::size_t row)>& visit);
 
 } // namespace zarvo::schemes

@@ -47,12 +47,12 @@ TableChoice interpolationTableChoice(const Scheme& scheme, int minMaxItem, int b
     return areaTableChoice(scheme, file, areaItem);
 }
 
-TextGrid blendTables(const TableChoice& choice, const TextGrid& first, const TextGrid& second,
-                     double amount) {
+CoefficientTable blendTables(const TableChoice& choice, const CoefficientTable& first,
+                             const CoefficientTable& second, double amount, Rounding rounding) {
     if (choice.blend == TableChoice::Blend::Blockage) {
-        return blockageTable(first, second, amount);
+        return blockageTable(first, second, amount, rounding);
     }
-    return loadedAreaTable(first, second, amount);
+    return loadedAreaTable(first, second, amount, rounding);
 }
 
 } // namespace zarvo::schemes

@@ -4,7 +4,8 @@
 // into one. The window and zarvo-cli's task commands both choose through it.
 #pragma once
 
-#include "core/text_grid.h"
+#include "core/rounding.h"
+#include "schemes/coefficient_table.h"
 #include "schemes/scheme_catalogue.h"
 
 #include <optional>
@@ -49,7 +50,7 @@ TableChoice interpolationTableChoice(const Scheme& scheme, int minMaxItem, int b
 
 // The table of a blend from its two workbooks' cells at `amount` (the area
 // in m² or φ).
-TextGrid blendTables(const TableChoice& choice, const TextGrid& first, const TextGrid& second,
-                     double amount);
+CoefficientTable blendTables(const TableChoice& choice, const CoefficientTable& first,
+                             const CoefficientTable& second, double amount, Rounding rounding);
 
 } // namespace zarvo::schemes

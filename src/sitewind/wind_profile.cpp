@@ -21,8 +21,9 @@ ProfileRow profileRow(int height, const ProfileSite& site) {
     row.ce = *links.ce;
     // Above zmin a height of 0 m or less has no pressure; that needs a
     // negative zmin (and a negative z0 for the logarithm to exist).
-    row.qp =
-        !belowMinimum && row.z <= 0 ? 0.0 : calc::peakPressure(row.ce, row.qb, kProfileDecimals);
+    row.qp = !belowMinimum && row.z <= 0
+                 ? 0.0
+                 : calc::peakPressure(row.ce, row.qb, kProfileDecimals, site.rounding);
     return row;
 }
 
@@ -31,8 +32,9 @@ Profile windProfile(const calc::Site& site, std::span<const calc::WholeInput> he
     profile.failure = calc::stopAtFailure([&] {
         // A site without wind has no profile.
         calc::checkLimits({{site.qb0, calc::kQb0Limit}});
-        profile.vb0 = calc::basicVelocity0(site.qb0.value());
+        profile.vb0 = calc::basicVelocity0(site.qb0.value(), site.rounding);
         const calc::SiteWind wind = calc::siteWind(*profile.vb0, calc::readFactors(site));
+        profile.kr = wind.kr;
         std::vector<ProfileRow> rows;
         rows.reserve(heights.size());
         for (const calc::WholeInput& height : heights) {

@@ -1,7 +1,8 @@
 // The peak velocity pressure qp(z) over height (EN 1991-1-4, section 4) as
 // the wind-profile window tabulates it: heights from 150 m down to 0 m in
 // steps of 2 m, the chain of calc/peak_pressure.h with every link rounded
-// to 3 decimals, and below zmin the values at the integer part of zmin.
+// to 3 decimals (none in exact), and below zmin the values at the integer
+// part of zmin.
 #pragma once
 
 #include "calc/input.h"
@@ -45,6 +46,7 @@ ProfileRow profileRow(int height, const ProfileSite& site);
 // undefined leaves none.
 struct Profile {
     std::optional<double> vb0;
+    std::optional<double> kr; // the terrain factor taken (from z0 in exact)
     std::optional<std::vector<ProfileRow>> rows;
     std::optional<calc::RunError> failure;
 };

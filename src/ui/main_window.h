@@ -54,6 +54,7 @@ private:
     void buildRoofCoefficients(); // main_window_coefficients.cpp
     void buildFrameTable();       // main_window_commands.cpp
     void buildCommands();         // main_window_commands.cpp
+    void buildRoundingChoice();   // main_window_commands.cpp
     void buildSchemeDisplay();    // main_window_schemes.cpp
 
     // Widgets at their pixel places, bound to the model where they show it.

@@ -23,6 +23,8 @@ constexpr int kLeft = 485;
 constexpr int kWidth = 220;
 constexpr int kChoicesTop = 506;
 constexpr int kCorrelationTop = 600;
+// Under the variant choice, beside the blockage choice.
+constexpr int kRoundingTop = 568;
 constexpr int kCommandsTop = 626;
 constexpr int kCommandHeight = 22;
 
@@ -69,6 +71,27 @@ void MainWindow::buildFrameTable() {
     connect(swap, &QToolButton::clicked, this, [this] { run(&MainWindowModel::swapSpacings); });
 }
 
+// "без междинно закръгляване": the box, and its caption on two lines
+// beside it; a click keeps the choice in the settings.
+void MainWindow::buildRoundingChoice() {
+    const int left = kLeft + 112;
+    auto* exact = new QCheckBox(area());
+    exact->setObjectName(QString::fromStdString(form_.exactRoundingChoice.name()));
+    exact->setGeometry(left, kRoundingTop + 3, 18, 18);
+    const QString caption = QString::fromStdString(form_.exactRoundingChoice.caption());
+    exact->setToolTip(QStringLiteral("Без закръгляване на междинните стойности: показаните "
+                                     "се закръгляват веднъж, накрая"));
+    exact->setAccessibleName(caption);
+    auto* text = addLabel(caption, QRect(left + 20, kRoundingTop, kWidth - 112 - 20, 25),
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("font-size: 7pt"));
+    text->setBuddy(exact);
+    auto& binding = ownedBindings_.emplace_back(std::make_unique<CheckBoxBinding>(
+        *exact, form_.exactRoundingChoice, [this] { run(&MainWindowModel::chooseRounding); }));
+    bind(*binding);
+}
+
 void MainWindow::buildCommands() {
     // The blockage items one a line, φ beside the last, "fi =".
     auto* blockage =
@@ -86,6 +109,7 @@ void MainWindow::buildCommands() {
     variant->setGeometry(kLeft + 112, kChoicesTop, kWidth - 112, 58);
     variant->setToolTip(QStringLiteral("Двускатен покрив 0/Едноскатен покрив 0"));
     bind(*variant);
+    buildRoundingChoice();
     // Under the choices, an option of the load cases: the box, and its
     // caption wrapped on two lines beside it.
     auto* correlation = new QCheckBox(area());

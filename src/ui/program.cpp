@@ -15,6 +15,7 @@ Program::Program(Prompts& prompts)
     app_.mainModel().setScreenCapture(&capture_);
     app_.mainModel().setReportWriter(&reportPrinter_);
     app_.mainModel().setReportHeadingStore(&reportSettings_);
+    app_.mainModel().setRoundingStore(&reportSettings_);
     // Showing the main window refreshes it; the other views refresh when
     // they are shown.
     app_.start();

@@ -263,7 +263,8 @@ TEST(ApplicationHandlers, EveryHandlerOfTheWindowsByName) {
                                             "RadioGroup2Click",
                                             "PdfReportClick",
                                             "PrintReportClick",
-                                            "LoadCasesClick"};
+                                            "LoadCasesClick",
+                                            "ExactRounding_CheckBoxClick"};
     EXPECT_EQ(main->names(), expected);
     const zarvo::HandlerTable* frame = app->handlers("TFrameForm");
     ASSERT_NE(frame, nullptr);

@@ -362,6 +362,68 @@ TEST_F(TaskCommands, CasesGivesEveryLoadCaseAndTheEnvelope) {
     EXPECT_EQ(run({"cases", "--wind", "90"}).exitStatus, 2);
 }
 
+// --exact: nothing rounded before it is used, every value shown rounded
+// once, and the output says which rounding gave it. EN's chain at terrain
+// II, 15.9 m, qb,0 = 0.62 gives qp = 1.6459; by steps 1.61.
+TEST_F(TaskCommands, ExactRoundsOnceAndSaysSo) {
+    const std::vector<std::string> site{"--terrain", "II", "--qb0", "0.62", "--h", "15.9"};
+    std::vector<std::string> args{"calc"};
+    args.insert(args.end(), site.begin(), site.end());
+    args.insert(args.end(), {"--format", "json"});
+    const JsonValue steps = parsed(run(args));
+    EXPECT_EQ(steps["rounding"].string(), "steps");
+    EXPECT_EQ(steps["peak"]["qp"].number(), 1.61);
+    args.push_back("--exact");
+    const JsonValue exact = parsed(run(args));
+    EXPECT_EQ(exact["rounding"].string(), "exact");
+    EXPECT_EQ(exact["peak"]["qp"].number(), 1.646);
+    EXPECT_EQ(exact["peak"]["cr"].number(), 1.095);
+    EXPECT_EQ(exact["site"]["vb0"].number(), 31.5);
+    EXPECT_EQ(exact["site"]["kr"].number(), 0.19);
+
+    // CSV: the column "rounding", for calc and batch alike.
+    const auto column = [&](const std::string& text, const std::string& name) {
+        const std::vector<std::string> rows = lines(text);
+        const std::vector<std::string> header = fields(rows.at(0));
+        const auto at = std::find(header.begin(), header.end(), name);
+        EXPECT_NE(at, header.end()) << rows.at(0);
+        return at == header.end() ? std::string() : fields(rows.at(1)).at(at - header.begin());
+    };
+    EXPECT_EQ(column(run({"calc", "--format", "csv"}).out, "rounding"), "steps");
+    const ProcessResult calcCsv = run({"calc", "--exact", "--format", "csv"});
+    EXPECT_EQ(column(calcCsv.out, "rounding"), "exact");
+    EXPECT_EQ(column(calcCsv.out, "peak.qp"), "0.506");
+    const fs::path cases = write("cases.csv", "terrain,qb0,h\nII,0.62,15.9\n");
+    const ProcessResult batch = run({"batch", cases.string(), "--exact"});
+    ASSERT_EQ(batch.exitStatus, 0) << batch.err;
+    EXPECT_EQ(column(batch.out, "rounding"), "exact");
+    EXPECT_EQ(column(batch.out, "peak.qp"), "1.646");
+    EXPECT_EQ(column(run({"batch", cases.string()}).out, "peak.qp"), "1.61");
+
+    // The load cases: a key in JSON; in CSV a last column, with --exact only.
+    const JsonValue set = parsed(run({"cases", "--exact", "--format", "json"}));
+    EXPECT_EQ(set["rounding"].string(), "exact");
+    EXPECT_EQ(parsed(run({"cases", "--format", "json"}))["rounding"].string(), "steps");
+    const std::vector<std::string> setCsv = lines(run({"cases", "--exact", "--format", "csv"}).out);
+    ASSERT_GT(setCsv.size(), 1u);
+    EXPECT_EQ(setCsv[0], "case,wind,variant,cpi,zone,cpe,w,load,rounding");
+    EXPECT_EQ(fields(setCsv[1]).back(), "exact");
+
+    // The profile: the marker first in each row, with --exact only.
+    const std::vector<std::string> profile =
+        lines(run({"profile", "--terrain", "II", "--exact", "--format", "csv"}, false).out);
+    ASSERT_EQ(profile.size(), 77u);
+    EXPECT_EQ(profile[0], "rounding,z,cr,Iv,qb,ce,qp");
+    EXPECT_EQ(profile[1].rfind("exact,150,", 0), 0u);
+    const JsonValue profileJson =
+        parsed(run({"profile", "--terrain", "II", "--exact", "--format", "json"}, false));
+    EXPECT_EQ(profileJson[0]["rounding"].string(), "exact");
+
+    const ProcessResult refused = run({"calc", "--exact=1"});
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_EQ(refused.err, "zarvo-cli calc: --exact takes no value (see --help)\n");
+}
+
 TEST_F(TaskCommands, ProfileHasTheWindowsSeventySixRows) {
     const ProcessResult csv = run({"profile", "--terrain", "II", "--format", "csv"}, false);
     ASSERT_EQ(csv.exitStatus, 0) << csv.err;

@@ -115,6 +115,7 @@ std::string textOf(const NamedTexts& texts, std::string_view name) {
 void setWindow(WindowRun& w, const CaseInputs& in, SchemeId scheme) {
     MainWindowModel& f = w.form;
     f.start();
+    f.exactRoundingChoice.setChecked(in.rounding == Rounding::Exact);
     // The choices that decide which table a selection loads come first.
     f.cpeChoice.setIndex(in.areaItem);
     f.loadedAreaField.setText(in.loadedArea);
@@ -140,7 +141,9 @@ void setWindow(WindowRun& w, const CaseInputs& in, SchemeId scheme) {
     f.coefficientSetChoice.setIndex(in.variant);
 }
 
-TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
+// Random cases of every scheme through the window and through calc, both
+// rounding as `rounding` says.
+void compareRandomCases(CoefficientTables& tables, Rounding rounding) {
     CaseGenerator generator(kRandomCaseSeed);
     int stopped = 0;
     int compared = 0;
@@ -148,13 +151,14 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
         for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
             const RandomCase c = generator.next(scheme.id);
             CaseInputs in = startupInputs();
+            in.rounding = rounding;
             std::string described;
             for (const auto& [name, value] : c.options) {
                 applyCaseOption(in, name, value);
                 described += " --" + name + " " + value;
             }
             SCOPED_TRACE("calc" + described);
-            const CaseResult result = runCase(in, tables_);
+            const CaseResult result = runCase(in, tables);
 
             WindowRun w;
             ASSERT_NO_FATAL_FAILURE(setWindow(w, in, scheme.id));
@@ -202,6 +206,7 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
             ASSERT_FALSE(result.failure.has_value()) << *result.failure;
             ++compared;
             EXPECT_EQ(textOf(result.site, "vb0"), f.vb0Field.text());
+            EXPECT_EQ(textOf(result.site, "kr"), f.krField.text());
             const std::vector<std::pair<std::string, std::size_t>> peakColumns{
                 {"z", 0}, {"ce", 1}, {"cr", 2}, {"qb", 3}, {"Iv", 4}, {"qp", 5}};
             for (const auto& [name, column] : peakColumns) {
@@ -243,6 +248,16 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
     // The random cases cover both outcomes: most run through, some stop.
     EXPECT_GT(compared, 300);
     EXPECT_GT(stopped, 10);
+}
+
+TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
+    compareRandomCases(tables_, Rounding::Steps);
+}
+
+// "без междинно закръгляване" and calc --exact: the same texts, each value
+// rounded once for showing.
+TEST_F(TaskEqualityTest, RandomCasesWithoutIntermediateRoundingGiveTheWindowsTexts) {
+    compareRandomCases(tables_, Rounding::Exact);
 }
 
 // One parameter file, saved by the window with the loaded area, the

@@ -77,7 +77,7 @@ TEST(BlendedCoefficients, RefuseAnAreaOrBlockageOutsideTheirRange) {
 
 TEST(LoadedAreaTable, FlatRoofAtFourSquareMetres) {
     const TextGrid table =
-        loadedAreaTable(shipped("roof flat cpe1"), shipped("roof flat cpe10"), 4);
+        loadedAreaTable(shipped("roof flat cpe1"), shipped("roof flat cpe10"), 4).texts();
     const TextGrid ten = shipped("roof flat cpe10");
     ASSERT_EQ(table.rows(), ten.rows());
     EXPECT_EQ(table.cell(0, 0), "Плосък покрив, cpe, A = 4 m²");
@@ -97,7 +97,7 @@ TEST(LoadedAreaTable, FlatRoofAtFourSquareMetres) {
 
 TEST(BlockageTable, MonopitchCanopyAtThreeTenths) {
     const TextGrid table =
-        blockageTable(shipped("canopy single fi0"), shipped("canopy single fi1"), 0.3);
+        blockageTable(shipped("canopy single fi0"), shipped("canopy single fi1"), 0.3).texts();
     EXPECT_EQ(table.cell(0, 0), "Едноскатен навес, cp,net - мин. стойности, φ=0.3");
     // 10°: A -1.5/-2.1, B -2.0/-2.6, C -2.1/-2.7.
     EXPECT_EQ(table.cell(0, 4), "10°");

@@ -14,7 +14,7 @@ using zarvo::numberText;
 using zarvo::sitewind::pressureFromVelocity;
 
 // The conversion table's forward direction.
-constexpr auto velocityFromPressure = zarvo::calc::basicVelocity0;
+constexpr auto velocityFromPressure = [](double qb0) { return zarvo::calc::basicVelocity0(qb0); };
 
 struct Case {
     double input;

@@ -90,8 +90,8 @@ const std::vector<std::string> kMainWindowChain{
     "hd_Edit", "StringGrid3", "RadioGroup3.Max", "RadioGroup2.Cpe10", "LoadedArea_Edit",
     "StringGrid6", "StringGrid5", "StringGrid7", "Button1", "StringGrid4",
     // Middle column.
-    "StringGrid10", "Edit5", "Edit6", "Edit7", "BitBtn8", "Correlation_CheckBox", "BitBtn3",
-    "BitBtn9", "BitBtn4", "BitBtn5", "LoadCases", "BitBtn2",
+    "StringGrid10", "Edit5", "Edit6", "Edit7", "BitBtn8", "ExactRounding_CheckBox",
+    "Correlation_CheckBox", "BitBtn3", "BitBtn9", "BitBtn4", "BitBtn5", "LoadCases", "BitBtn2",
     // Page "Fasade0", line by line.
     "zoneE_Edit", "L0_Edit", "L90_Edit", "zoneA_Edit", "zoneB_Edit", "zoneC_Edit", "e020_Edit",
     "e080_Edit", "de1_Edit",
