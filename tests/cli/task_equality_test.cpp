@@ -216,8 +216,8 @@ TEST_F(TaskEqualityTest, RandomCasesOfEverySchemeGiveTheWindowsTexts) {
                 EXPECT_EQ(textOf(result.extents, name), w.field(fieldName)) << name;
             }
             if (scheme.kind == schemes::SchemeKind::Building) {
-                EXPECT_EQ(textOf(result.extents, "b"), f.b1_Edit.text());
-                EXPECT_EQ(textOf(result.extents, "d"), f.d1_Edit.text());
+                EXPECT_EQ(textOf(result.extents, "b"), f.flat0PlanB.text());
+                EXPECT_EQ(textOf(result.extents, "d"), f.flat0PlanD.text());
                 EXPECT_EQ(textOf(result.extents, "e"), f.eField.text());
                 const bool deg0 = scheme.direction == schemes::WindDirection::Deg0;
                 EXPECT_EQ(textOf(result.extents, "A"), w.field(deg0 ? "e020_Edit" : "e0201_Edit"));
