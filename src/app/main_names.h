@@ -153,7 +153,9 @@ inline constexpr const char* correlationChoice = "Correlation_CheckBox";
 
 std::span<const HandlerName<MainWindowModel>> handlerNames(const MainWindowModel*);
 
-// The handlers of the scheme buttons, in the catalogue's order.
-std::span<void (MainWindowModel::*const)()> schemeButtonHandlers();
+// The names of the scheme buttons and their handlers, one a scheme in the
+// catalogue's order; each runs MainWindowModel::selectScheme with its
+// scheme.
+std::span<const HandlerName<MainWindowModel>> schemeButtons();
 
 } // namespace zarvo

@@ -87,16 +87,8 @@ public:
     void exportFrameTable(); // frame table "Запис в excel"
 
     // --- Scheme selection (toolbar page "Вид на покрива и посока на вятъра"):
-    // selectSchemeN selects the scheme of button N (schemes::schemeOfButton).
-    void selectScheme1();
-    void selectScheme2();
-    void selectScheme3();
-    void selectScheme4();
-    void selectScheme5();
-    void selectScheme6();
-    void selectScheme7();
-    void selectScheme8();
-    void selectScheme9();
+    // every scheme button runs it with its scheme (main_names.cpp).
+    void selectScheme(const schemes::Scheme& scheme);
 
     // --- Roof coefficient table and interpolation
     void chooseLowerBound();         // "Долна граница"
@@ -338,7 +330,6 @@ private:
     // Loads a data workbook by its bare name from the data folder into a
     // grid; FileError when it cannot be read (the grid then stays as it was).
     void loadDataTable(std::string_view fileName, Grid& grid);
-    void selectScheme(int button); // the nine scheme buttons share it
 
     // The coefficient table `file` (a workbook as the catalogue names it)
     // into roofCoefficientTable: for a building, its cpe,1 twin or the

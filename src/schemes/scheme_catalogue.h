@@ -289,6 +289,12 @@ const Scheme& schemeOfButton(int button);
 // The scheme with this schemeIndex; nothing for an index outside 0 to 8.
 const Scheme* schemeWithIndex(int schemeIndex);
 
+// Every workbook the catalogue names, once, by bare name: each scheme's
+// table and variant tables, a building's cpe,1 twins of them, a canopy's
+// cf table. The data folder ships exactly these (and the conversion table
+// of vb,0 and qb,0).
+std::vector<std::string> catalogueWorkbooks();
+
 // The pages of the roof notebook, one a scheme in the order of the ids, and
 // of the facade notebook, each facade page once in the order of the buttons.
 std::vector<std::string> roofPageNames();
