@@ -18,17 +18,20 @@ using schemes::SchemeId;
 using M = MainWindowModel;
 
 constexpr SizeField kDimensions[] = {
-    {&MainWindowModel::flat0PlanB, P::B},    {&MainWindowModel::flat0PlanD, P::D},
-    {&MainWindowModel::wall0PlanB, P::B},    {&MainWindowModel::wall0PlanD, P::D},
+    {&MainWindowModel::flat0PlanB, P::B},  {&MainWindowModel::flat0PlanD, P::D},
+    {&MainWindowModel::wall0PlanB, P::B},  {&MainWindowModel::wall0PlanD, P::D},
     {&MainWindowModel::flat90PlanD, P::D}, {&MainWindowModel::flat90PlanB, P::B},
     {&MainWindowModel::wall90PlanD, P::D},
 };
 
 // The e/2, e/4 and e/10 fields of both flat-roof pages.
 constexpr SizeField kFlatRoofParts[] = {
-    {&MainWindowModel::flat0HalfE, P::HalfOfE},    {&MainWindowModel::flat90HalfE, P::HalfOfE},
-    {&MainWindowModel::flat0QuarterE, P::QuarterOfE}, {&MainWindowModel::flat0SecondQuarterE, P::QuarterOfE},
-    {&MainWindowModel::flat0TenthE, P::TenthOfE},   {&MainWindowModel::flat90TenthE, P::TenthOfE},
+    {&MainWindowModel::flat0HalfE, P::HalfOfE},
+    {&MainWindowModel::flat90HalfE, P::HalfOfE},
+    {&MainWindowModel::flat0QuarterE, P::QuarterOfE},
+    {&MainWindowModel::flat0SecondQuarterE, P::QuarterOfE},
+    {&MainWindowModel::flat0TenthE, P::TenthOfE},
+    {&MainWindowModel::flat90TenthE, P::TenthOfE},
 };
 constexpr SizeField kFlatRoof0Sizes[] = {
     kFlatRoofParts[0],
@@ -89,49 +92,56 @@ constexpr SizeField kDuopitchCanopyPlan[] = {
 const SchemePage kFlatRoof0{{},
                             kFlatRoof0Sizes,
                             {&MainWindowModel::flat0PressureF, &MainWindowModel::flat0PressureG,
-                             &MainWindowModel::flat0PressureH, &MainWindowModel::flat0PressureI, nullptr}};
+                             &MainWindowModel::flat0PressureH, &MainWindowModel::flat0PressureI,
+                             nullptr}};
 const SchemePage kFlatRoof90{{},
                              kFlatRoofParts,
                              {&MainWindowModel::flat90PressureF, &MainWindowModel::flat90PressureG,
                               &MainWindowModel::flat90PressureH, &MainWindowModel::flat90PressureI,
                               nullptr}};
-const SchemePage kDuopitch0{{},
-                            kDuopitch0Sizes,
-                            {&MainWindowModel::duopitch0PressureF, &MainWindowModel::duopitch0PressureG,
-                             &MainWindowModel::duopitch0PressureH, &MainWindowModel::duopitch0PressureI,
-                             &MainWindowModel::duopitch0PressureJ}};
-const SchemePage kDuopitch90{{},
-                             kDuopitch90Sizes,
-                             {&MainWindowModel::duopitch90PressureF, &MainWindowModel::duopitch90PressureG,
-                              &MainWindowModel::duopitch90PressureH, &MainWindowModel::duopitch90PressureI, nullptr}};
+const SchemePage kDuopitch0{
+    {},
+    kDuopitch0Sizes,
+    {&MainWindowModel::duopitch0PressureF, &MainWindowModel::duopitch0PressureG,
+     &MainWindowModel::duopitch0PressureH, &MainWindowModel::duopitch0PressureI,
+     &MainWindowModel::duopitch0PressureJ}};
+const SchemePage kDuopitch90{
+    {},
+    kDuopitch90Sizes,
+    {&MainWindowModel::duopitch90PressureF, &MainWindowModel::duopitch90PressureG,
+     &MainWindowModel::duopitch90PressureH, &MainWindowModel::duopitch90PressureI, nullptr}};
 const SchemePage kMonopitch0{kMonopitch0Plan,
                              kMonopitch0Sizes,
-                             {&MainWindowModel::monopitch0PressureF, &MainWindowModel::monopitch0PressureG,
+                             {&MainWindowModel::monopitch0PressureF,
+                              &MainWindowModel::monopitch0PressureG,
                               &MainWindowModel::monopitch0PressureH, nullptr, nullptr}};
 const SchemePage kMonopitch180{kMonopitch180Plan,
                                kMonopitch180Sizes,
-                               {&MainWindowModel::monopitch180PressureF, &MainWindowModel::monopitch180PressureG,
+                               {&MainWindowModel::monopitch180PressureF,
+                                &MainWindowModel::monopitch180PressureG,
                                 &MainWindowModel::monopitch180PressureH, nullptr, nullptr}};
 // Its own page's extents come with the plan sides; the roof step fills the
 // flat-roof pages.
-const SchemePage kMonopitch90{kMonopitch90Plan,
-                              kFlatRoofParts,
-                              {&MainWindowModel::monopitch90PressureF, &MainWindowModel::monopitch90PressureG,
-                               &MainWindowModel::monopitch90PressureH, &MainWindowModel::monopitch90PressureI, nullptr}};
+const SchemePage kMonopitch90{
+    kMonopitch90Plan,
+    kFlatRoofParts,
+    {&MainWindowModel::monopitch90PressureF, &MainWindowModel::monopitch90PressureG,
+     &MainWindowModel::monopitch90PressureH, &MainWindowModel::monopitch90PressureI, nullptr}};
 const SchemePage kMonopitchCanopy{kMonopitchCanopyPlan,
                                   {},
                                   {&MainWindowModel::monopitchCanopyPressureA,
                                    &MainWindowModel::monopitchCanopyPressureB,
                                    &MainWindowModel::monopitchCanopyPressureC, nullptr, nullptr}};
-const SchemePage kDuopitchCanopy{
-    kDuopitchCanopyPlan,
-    {},
-    {&MainWindowModel::duopitchCanopyPressureA, &MainWindowModel::duopitchCanopyPressureB,
-     &MainWindowModel::duopitchCanopyPressureC, &MainWindowModel::duopitchCanopyPressureD, nullptr}};
+const SchemePage kDuopitchCanopy{kDuopitchCanopyPlan,
+                                 {},
+                                 {&MainWindowModel::duopitchCanopyPressureA,
+                                  &MainWindowModel::duopitchCanopyPressureB,
+                                  &MainWindowModel::duopitchCanopyPressureC,
+                                  &MainWindowModel::duopitchCanopyPressureD, nullptr}};
 
 constexpr WallPage kFacade0{&MainWindowModel::wall0PressureA, &MainWindowModel::wall0PressureB,
                             &MainWindowModel::wall0PressureC, &MainWindowModel::wall0PressureE,
-                            &MainWindowModel::wall0ExtentA,  &MainWindowModel::wall0ExtentB,
+                            &MainWindowModel::wall0ExtentA,   &MainWindowModel::wall0ExtentB,
                             &MainWindowModel::wall0ExtentC};
 constexpr WallPage kFacade90{&MainWindowModel::wall90PressureA, &MainWindowModel::wall90PressureB,
                              &MainWindowModel::wall90PressureC, &MainWindowModel::wall90PressureE,
@@ -160,9 +170,9 @@ constexpr PageField kFlatRoof0Fields[] = {
     {distance(P::D), &M::flat0PlanD},
 };
 constexpr PageField kFlatRoof90Fields[] = {
-    {pressure('F'), &M::flat90PressureF},      {pressure('G'), &M::flat90PressureG},
-    {pressure('H'), &M::flat90PressureH},      {pressure('I'), &M::flat90PressureI},
-    {distance(P::B), &M::flat90PlanB},        {distance(P::TenthOfE), &M::flat90TenthE},
+    {pressure('F'), &M::flat90PressureF},    {pressure('G'), &M::flat90PressureG},
+    {pressure('H'), &M::flat90PressureH},    {pressure('I'), &M::flat90PressureI},
+    {distance(P::B), &M::flat90PlanB},       {distance(P::TenthOfE), &M::flat90TenthE},
     {distance(P::HalfOfE), &M::flat90HalfE}, {distance(P::D), &M::flat90PlanD},
 };
 constexpr PageField kDuopitch0Fields[] = {
@@ -176,12 +186,9 @@ constexpr PageField kDuopitch0Fields[] = {
     {distance(P::TenthOfE), &M::duopitch0TenthE},
 };
 constexpr PageField kDuopitch90Fields[] = {
-    {pressure('F'), &M::duopitch90PressureF},
-    {pressure('G'), &M::duopitch90PressureG},
-    {pressure('H'), &M::duopitch90PressureH},
-    {pressure('I'), &M::duopitch90PressureI},
-    {distance(P::TenthOfE), &M::duopitch90TenthE},
-    {distance(P::HalfOfE), &M::duopitch90HalfE},
+    {pressure('F'), &M::duopitch90PressureF},      {pressure('G'), &M::duopitch90PressureG},
+    {pressure('H'), &M::duopitch90PressureH},      {pressure('I'), &M::duopitch90PressureI},
+    {distance(P::TenthOfE), &M::duopitch90TenthE}, {distance(P::HalfOfE), &M::duopitch90HalfE},
 };
 constexpr PageField kMonopitch0Fields[] = {
     {pressure('F'), &M::monopitch0PressureF},
@@ -204,9 +211,9 @@ constexpr PageField kMonopitch180Fields[] = {
     {distance(P::D), &M::monopitch180PlanD},
 };
 constexpr PageField kMonopitch90Fields[] = {
-    {pressure('F'), &M::monopitch90PressureF},           {pressure('G'), &M::monopitch90PressureG},
-    {pressure('H'), &M::monopitch90PressureH},           {pressure('I'), &M::monopitch90PressureI},
-    {distance(P::B), &M::monopitch90PlanB},         {distance(P::TenthOfE), &M::monopitch90TenthE},
+    {pressure('F'), &M::monopitch90PressureF},    {pressure('G'), &M::monopitch90PressureG},
+    {pressure('H'), &M::monopitch90PressureH},    {pressure('I'), &M::monopitch90PressureI},
+    {distance(P::B), &M::monopitch90PlanB},       {distance(P::TenthOfE), &M::monopitch90TenthE},
     {distance(P::HalfOfE), &M::monopitch90HalfE}, {distance(P::D), &M::monopitch90PlanD},
 };
 constexpr PageField kMonopitchCanopyFields[] = {
@@ -232,9 +239,9 @@ constexpr PageField kDuopitchCanopyFields[] = {
     {SpotKey::forcePressure(), &M::forcePressureField},
 };
 constexpr PageField kFacade0Fields[] = {
-    {pressure('E'), &M::wall0PressureE},         {distance(P::B), &M::wall0PlanB},
-    {distance(P::D), &M::wall0PlanD},          {pressure('A'), &M::wall0PressureA},
-    {pressure('B'), &M::wall0PressureB},         {pressure('C'), &M::wall0PressureC},
+    {pressure('E'), &M::wall0PressureE},        {distance(P::B), &M::wall0PlanB},
+    {distance(P::D), &M::wall0PlanD},           {pressure('A'), &M::wall0PressureA},
+    {pressure('B'), &M::wall0PressureB},        {pressure('C'), &M::wall0PressureC},
     {distance(P::WallZoneA), &M::wall0ExtentA}, {distance(P::WallZoneB), &M::wall0ExtentB},
     {distance(P::WallZoneC), &M::wall0ExtentC},
 };
