@@ -40,7 +40,7 @@ void BM_CalculationRunDuopitch0(benchmark::State& state) {
     }
     // A run that failed would measure nothing worth reporting.
     if (!prompts.records().empty() || form.resultsGrid.cell(5, 2) != "0.5" ||
-        form.J0_Edit.text() != "-0.35") {
+        form.duopitch0PressureJ.text() != "-0.35") {
         state.SkipWithError("the calculation run did not give the start-up results");
     }
 }

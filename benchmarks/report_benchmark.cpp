@@ -32,7 +32,7 @@ void reportClicks(benchmark::State& state, bool profile, int scheme = 0) {
     window.reportAuthorField.setText("инж. Петрова");
     window.reportCheckerField.setText("инж. Иванов");
     if (scheme > 0) {
-        app.run([&] { (window.*zarvo::schemeButtonHandlers()[scheme - 1])(); });
+        app.run([&] { window.selectScheme(zarvo::schemes::schemeOfButton(scheme)); });
     }
     // The flat roofs pick their table's row, the others interpolate.
     const bool flat = scheme == 1 || scheme == 2;

@@ -12,7 +12,10 @@ template <class Window> HandlerTable handlersOf(Window& window) {
     HandlerTable table;
     for (const HandlerName<Window>& entry : handlerNames(static_cast<const Window*>(nullptr))) {
         const auto handler = entry.handler;
-        auto run = [&window, handler] { (window.*handler)(); };
+        HandlerTable::Handler run = [&window, handler] { (window.*handler)(); };
+        if (handler == nullptr) {
+            run = [&window, shared = entry.shared, item = entry.item] { shared(window, item); };
+        }
         if (entry.toggles != nullptr) {
             table.addCheckBoxClick(std::string(entry.name), window.*entry.toggles, std::move(run));
         } else {

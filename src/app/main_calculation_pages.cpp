@@ -18,17 +18,20 @@ using schemes::SchemeId;
 using M = MainWindowModel;
 
 constexpr SizeField kDimensions[] = {
-    {&MainWindowModel::b1_Edit, P::B},    {&MainWindowModel::d1_Edit, P::D},
-    {&MainWindowModel::L0_Edit, P::B},    {&MainWindowModel::L90_Edit, P::D},
-    {&MainWindowModel::L0901_Edit, P::D}, {&MainWindowModel::L901_Edit, P::B},
-    {&MainWindowModel::L0902_Edit, P::D},
+    {&MainWindowModel::flat0PlanB, P::B},  {&MainWindowModel::flat0PlanD, P::D},
+    {&MainWindowModel::wall0PlanB, P::B},  {&MainWindowModel::wall0PlanD, P::D},
+    {&MainWindowModel::flat90PlanD, P::D}, {&MainWindowModel::flat90PlanB, P::B},
+    {&MainWindowModel::wall90PlanD, P::D},
 };
 
 // The e/2, e/4 and e/10 fields of both flat-roof pages.
 constexpr SizeField kFlatRoofParts[] = {
-    {&MainWindowModel::e050_Edit, P::HalfOfE},    {&MainWindowModel::e0501_Edit, P::HalfOfE},
-    {&MainWindowModel::e025_Edit, P::QuarterOfE}, {&MainWindowModel::e0251_Edit, P::QuarterOfE},
-    {&MainWindowModel::e010_Edit, P::TenthOfE},   {&MainWindowModel::e0101_Edit, P::TenthOfE},
+    {&MainWindowModel::flat0HalfE, P::HalfOfE},
+    {&MainWindowModel::flat90HalfE, P::HalfOfE},
+    {&MainWindowModel::flat0QuarterE, P::QuarterOfE},
+    {&MainWindowModel::flat0SecondQuarterE, P::QuarterOfE},
+    {&MainWindowModel::flat0TenthE, P::TenthOfE},
+    {&MainWindowModel::flat90TenthE, P::TenthOfE},
 };
 constexpr SizeField kFlatRoof0Sizes[] = {
     kFlatRoofParts[0],
@@ -37,106 +40,113 @@ constexpr SizeField kFlatRoof0Sizes[] = {
     kFlatRoofParts[3],
     kFlatRoofParts[4],
     kFlatRoofParts[5],
-    {&MainWindowModel::W0fb050e_Edit, P::MiddleZoneWidth},
+    {&MainWindowModel::flat0MiddleWidth, P::MiddleZoneWidth},
 };
 constexpr SizeField kDuopitch0Sizes[] = {
-    {&MainWindowModel::W0db050e_Edit, P::MiddleZoneWidth},
-    {&MainWindowModel::W0d025e_Edit, P::QuarterOfE},
-    {&MainWindowModel::W0d010e_Edit, P::TenthOfE},
+    {&MainWindowModel::duopitch0MiddleWidth, P::MiddleZoneWidth},
+    {&MainWindowModel::duopitch0QuarterE, P::QuarterOfE},
+    {&MainWindowModel::duopitch0TenthE, P::TenthOfE},
 };
 constexpr SizeField kDuopitch90Sizes[] = {
-    {&MainWindowModel::W90d050e_Edit, P::HalfOfE},
-    {&MainWindowModel::W90d010e_Edit, P::TenthOfE},
+    {&MainWindowModel::duopitch90HalfE, P::HalfOfE},
+    {&MainWindowModel::duopitch90TenthE, P::TenthOfE},
 };
-constexpr SizeField kMonopitch0Plan[] = {{&MainWindowModel::zL0_Edit, P::B},
-                                         {&MainWindowModel::zL90_Edit, P::D}};
+constexpr SizeField kMonopitch0Plan[] = {{&MainWindowModel::monopitch0PlanB, P::B},
+                                         {&MainWindowModel::monopitch0PlanD, P::D}};
 constexpr SizeField kMonopitch0Sizes[] = {
-    {&MainWindowModel::ze025_Edit, P::QuarterOfE},
-    {&MainWindowModel::ze010_Edit, P::TenthOfE},
-    {&MainWindowModel::W5fb050e_Edit, P::MiddleZoneWidth},
+    {&MainWindowModel::monopitch0QuarterE, P::QuarterOfE},
+    {&MainWindowModel::monopitch0TenthE, P::TenthOfE},
+    {&MainWindowModel::monopitch0MiddleWidth, P::MiddleZoneWidth},
 };
-constexpr SizeField kMonopitch180Plan[] = {{&MainWindowModel::w6L180_Edit, P::B},
-                                           {&MainWindowModel::w6L90_Edit, P::D}};
+constexpr SizeField kMonopitch180Plan[] = {{&MainWindowModel::monopitch180PlanB, P::B},
+                                           {&MainWindowModel::monopitch180PlanD, P::D}};
 constexpr SizeField kMonopitch180Sizes[] = {
-    {&MainWindowModel::w6e025_Edit, P::QuarterOfE},
-    {&MainWindowModel::w6010_Edit, P::TenthOfE},
-    {&MainWindowModel::W6fb050e_Edit, P::MiddleZoneWidth},
-    {&MainWindowModel::W0fb050e_Edit, P::MiddleZoneWidth},
+    {&MainWindowModel::monopitch180QuarterE, P::QuarterOfE},
+    {&MainWindowModel::monopitch180TenthE, P::TenthOfE},
+    {&MainWindowModel::monopitch180MiddleWidth, P::MiddleZoneWidth},
+    {&MainWindowModel::flat0MiddleWidth, P::MiddleZoneWidth},
 };
 // The 90 degree page shows its extents with the plan sides, before the
 // common dimension texts.
 constexpr SizeField kMonopitch90Plan[] = {
-    {&MainWindowModel::w7L0_Edit, P::D},
-    {&MainWindowModel::w7L90_Edit, P::B},
+    {&MainWindowModel::monopitch90PlanD, P::D},
+    {&MainWindowModel::monopitch90PlanB, P::B},
     {&MainWindowModel::eField, P::E},
-    {&MainWindowModel::e900501_Edit, P::HalfOfE},
-    {&MainWindowModel::w7e010_Edit, P::TenthOfE},
+    {&MainWindowModel::monopitch90HalfE, P::HalfOfE},
+    {&MainWindowModel::monopitch90TenthE, P::TenthOfE},
 };
 constexpr SizeField kMonopitchCanopyPlan[] = {
-    {&MainWindowModel::Naves_b_Edit, P::B},
-    {&MainWindowModel::Naves_b10_Edit, P::EdgeStripB},
-    {&MainWindowModel::Naves_d_Edit, P::D},
-    {&MainWindowModel::Naves_d10_Edit, P::EdgeStripD},
+    {&MainWindowModel::monopitchCanopyPlanB, P::B},
+    {&MainWindowModel::monopitchCanopyEdgeStripB, P::EdgeStripB},
+    {&MainWindowModel::monopitchCanopyPlanD, P::D},
+    {&MainWindowModel::monopitchCanopyEdgeStripD, P::EdgeStripD},
 };
 constexpr SizeField kDuopitchCanopyPlan[] = {
-    {&MainWindowModel::DNaves_b_Edit, P::B},
-    {&MainWindowModel::DNaves_b10_Edit, P::EdgeStripB},
-    {&MainWindowModel::DNaves_d_Edit, P::D},
-    {&MainWindowModel::DNaves_d10_Edit, P::EdgeStripD},
-    {&MainWindowModel::DNaves_d05_Edit, P::RidgeStrip},
+    {&MainWindowModel::duopitchCanopyPlanB, P::B},
+    {&MainWindowModel::duopitchCanopyEdgeStripB, P::EdgeStripB},
+    {&MainWindowModel::duopitchCanopyPlanD, P::D},
+    {&MainWindowModel::duopitchCanopyEdgeStripD, P::EdgeStripD},
+    {&MainWindowModel::duopitchCanopyRidgeStrip, P::RidgeStrip},
 };
 
 const SchemePage kFlatRoof0{{},
                             kFlatRoof0Sizes,
-                            {&MainWindowModel::zoneF_Edit, &MainWindowModel::zoneG_Edit,
-                             &MainWindowModel::zoneH_Edit, &MainWindowModel::zoneI_Edit, nullptr}};
+                            {&MainWindowModel::flat0PressureF, &MainWindowModel::flat0PressureG,
+                             &MainWindowModel::flat0PressureH, &MainWindowModel::flat0PressureI,
+                             nullptr}};
 const SchemePage kFlatRoof90{{},
                              kFlatRoofParts,
-                             {&MainWindowModel::zoneF90_Edit, &MainWindowModel::zoneG90_Edit,
-                              &MainWindowModel::zoneH90_Edit, &MainWindowModel::zoneI90_Edit,
+                             {&MainWindowModel::flat90PressureF, &MainWindowModel::flat90PressureG,
+                              &MainWindowModel::flat90PressureH, &MainWindowModel::flat90PressureI,
                               nullptr}};
-const SchemePage kDuopitch0{{},
-                            kDuopitch0Sizes,
-                            {&MainWindowModel::F0_Edit, &MainWindowModel::G0_Edit,
-                             &MainWindowModel::H0_Edit, &MainWindowModel::I0_Edit,
-                             &MainWindowModel::J0_Edit}};
-const SchemePage kDuopitch90{{},
-                             kDuopitch90Sizes,
-                             {&MainWindowModel::F90_Edit, &MainWindowModel::G90_Edit,
-                              &MainWindowModel::H90_Edit, &MainWindowModel::I90_Edit, nullptr}};
+const SchemePage kDuopitch0{
+    {},
+    kDuopitch0Sizes,
+    {&MainWindowModel::duopitch0PressureF, &MainWindowModel::duopitch0PressureG,
+     &MainWindowModel::duopitch0PressureH, &MainWindowModel::duopitch0PressureI,
+     &MainWindowModel::duopitch0PressureJ}};
+const SchemePage kDuopitch90{
+    {},
+    kDuopitch90Sizes,
+    {&MainWindowModel::duopitch90PressureF, &MainWindowModel::duopitch90PressureG,
+     &MainWindowModel::duopitch90PressureH, &MainWindowModel::duopitch90PressureI, nullptr}};
 const SchemePage kMonopitch0{kMonopitch0Plan,
                              kMonopitch0Sizes,
-                             {&MainWindowModel::zF0_Edit, &MainWindowModel::zG0_Edit,
-                              &MainWindowModel::zH0_Edit, nullptr, nullptr}};
+                             {&MainWindowModel::monopitch0PressureF,
+                              &MainWindowModel::monopitch0PressureG,
+                              &MainWindowModel::monopitch0PressureH, nullptr, nullptr}};
 const SchemePage kMonopitch180{kMonopitch180Plan,
                                kMonopitch180Sizes,
-                               {&MainWindowModel::zF180_Edit, &MainWindowModel::zG180_Edit,
-                                &MainWindowModel::zH180_Edit, nullptr, nullptr}};
+                               {&MainWindowModel::monopitch180PressureF,
+                                &MainWindowModel::monopitch180PressureG,
+                                &MainWindowModel::monopitch180PressureH, nullptr, nullptr}};
 // Its own page's extents come with the plan sides; the roof step fills the
 // flat-roof pages.
-const SchemePage kMonopitch90{kMonopitch90Plan,
-                              kFlatRoofParts,
-                              {&MainWindowModel::zF90_Edit, &MainWindowModel::zG90_Edit,
-                               &MainWindowModel::zH90_Edit, &MainWindowModel::zI90_Edit, nullptr}};
+const SchemePage kMonopitch90{
+    kMonopitch90Plan,
+    kFlatRoofParts,
+    {&MainWindowModel::monopitch90PressureF, &MainWindowModel::monopitch90PressureG,
+     &MainWindowModel::monopitch90PressureH, &MainWindowModel::monopitch90PressureI, nullptr}};
 const SchemePage kMonopitchCanopy{kMonopitchCanopyPlan,
                                   {},
-                                  {&MainWindowModel::NavesZoneA_Edit,
-                                   &MainWindowModel::NavesZoneB_Edit,
-                                   &MainWindowModel::NavesZoneC_Edit, nullptr, nullptr}};
-const SchemePage kDuopitchCanopy{
-    kDuopitchCanopyPlan,
-    {},
-    {&MainWindowModel::DNavesZoneA_Edit, &MainWindowModel::DNavesZoneB_Edit,
-     &MainWindowModel::DNavesZoneC_Edit, &MainWindowModel::DNavesZoneD_Edit, nullptr}};
+                                  {&MainWindowModel::monopitchCanopyPressureA,
+                                   &MainWindowModel::monopitchCanopyPressureB,
+                                   &MainWindowModel::monopitchCanopyPressureC, nullptr, nullptr}};
+const SchemePage kDuopitchCanopy{kDuopitchCanopyPlan,
+                                 {},
+                                 {&MainWindowModel::duopitchCanopyPressureA,
+                                  &MainWindowModel::duopitchCanopyPressureB,
+                                  &MainWindowModel::duopitchCanopyPressureC,
+                                  &MainWindowModel::duopitchCanopyPressureD, nullptr}};
 
-constexpr WallPage kFacade0{&MainWindowModel::zoneA_Edit, &MainWindowModel::zoneB_Edit,
-                            &MainWindowModel::zoneC_Edit, &MainWindowModel::zoneE_Edit,
-                            &MainWindowModel::e020_Edit,  &MainWindowModel::e080_Edit,
-                            &MainWindowModel::de1_Edit};
-constexpr WallPage kFacade90{&MainWindowModel::zoneA90_Edit, &MainWindowModel::zoneB90_Edit,
-                             &MainWindowModel::zoneC90_Edit, &MainWindowModel::zoneE90_Edit,
-                             &MainWindowModel::e0201_Edit,   &MainWindowModel::e0801_Edit,
-                             &MainWindowModel::de_Edit};
+constexpr WallPage kFacade0{&MainWindowModel::wall0PressureA, &MainWindowModel::wall0PressureB,
+                            &MainWindowModel::wall0PressureC, &MainWindowModel::wall0PressureE,
+                            &MainWindowModel::wall0ExtentA,   &MainWindowModel::wall0ExtentB,
+                            &MainWindowModel::wall0ExtentC};
+constexpr WallPage kFacade90{&MainWindowModel::wall90PressureA, &MainWindowModel::wall90PressureB,
+                             &MainWindowModel::wall90PressureC, &MainWindowModel::wall90PressureE,
+                             &MainWindowModel::wall90ExtentA,   &MainWindowModel::wall90ExtentB,
+                             &MainWindowModel::wall90ExtentC};
 
 constexpr SpotKey pressure(char zone) {
     return SpotKey::pressure(zone);
@@ -147,102 +157,99 @@ constexpr SpotKey distance(drawings::Dimension dimension) {
 
 // The fields of each notebook page, in the order of the sketch's spots.
 constexpr PageField kFlatRoof0Fields[] = {
-    {pressure('F'), &M::zoneF_Edit},
-    {pressure('G'), &M::zoneG_Edit},
-    {pressure('H'), &M::zoneH_Edit},
-    {pressure('I'), &M::zoneI_Edit},
-    {distance(P::QuarterOfE), &M::e025_Edit},
-    {distance(P::MiddleZoneWidth), &M::W0fb050e_Edit},
-    {distance(P::QuarterOfE), &M::e0251_Edit},
-    {distance(P::B), &M::b1_Edit},
-    {distance(P::TenthOfE), &M::e010_Edit},
-    {distance(P::HalfOfE), &M::e050_Edit},
-    {distance(P::D), &M::d1_Edit},
+    {pressure('F'), &M::flat0PressureF},
+    {pressure('G'), &M::flat0PressureG},
+    {pressure('H'), &M::flat0PressureH},
+    {pressure('I'), &M::flat0PressureI},
+    {distance(P::QuarterOfE), &M::flat0QuarterE},
+    {distance(P::MiddleZoneWidth), &M::flat0MiddleWidth},
+    {distance(P::QuarterOfE), &M::flat0SecondQuarterE},
+    {distance(P::B), &M::flat0PlanB},
+    {distance(P::TenthOfE), &M::flat0TenthE},
+    {distance(P::HalfOfE), &M::flat0HalfE},
+    {distance(P::D), &M::flat0PlanD},
 };
 constexpr PageField kFlatRoof90Fields[] = {
-    {pressure('F'), &M::zoneF90_Edit},      {pressure('G'), &M::zoneG90_Edit},
-    {pressure('H'), &M::zoneH90_Edit},      {pressure('I'), &M::zoneI90_Edit},
-    {distance(P::B), &M::L901_Edit},        {distance(P::TenthOfE), &M::e0101_Edit},
-    {distance(P::HalfOfE), &M::e0501_Edit}, {distance(P::D), &M::L0901_Edit},
+    {pressure('F'), &M::flat90PressureF},    {pressure('G'), &M::flat90PressureG},
+    {pressure('H'), &M::flat90PressureH},    {pressure('I'), &M::flat90PressureI},
+    {distance(P::B), &M::flat90PlanB},       {distance(P::TenthOfE), &M::flat90TenthE},
+    {distance(P::HalfOfE), &M::flat90HalfE}, {distance(P::D), &M::flat90PlanD},
 };
 constexpr PageField kDuopitch0Fields[] = {
-    {pressure('F'), &M::F0_Edit},
-    {pressure('G'), &M::G0_Edit},
-    {pressure('H'), &M::H0_Edit},
-    {pressure('J'), &M::J0_Edit},
-    {pressure('I'), &M::I0_Edit},
-    {distance(P::QuarterOfE), &M::W0d025e_Edit},
-    {distance(P::MiddleZoneWidth), &M::W0db050e_Edit},
-    {distance(P::TenthOfE), &M::W0d010e_Edit},
+    {pressure('F'), &M::duopitch0PressureF},
+    {pressure('G'), &M::duopitch0PressureG},
+    {pressure('H'), &M::duopitch0PressureH},
+    {pressure('J'), &M::duopitch0PressureJ},
+    {pressure('I'), &M::duopitch0PressureI},
+    {distance(P::QuarterOfE), &M::duopitch0QuarterE},
+    {distance(P::MiddleZoneWidth), &M::duopitch0MiddleWidth},
+    {distance(P::TenthOfE), &M::duopitch0TenthE},
 };
 constexpr PageField kDuopitch90Fields[] = {
-    {pressure('F'), &M::F90_Edit},
-    {pressure('G'), &M::G90_Edit},
-    {pressure('H'), &M::H90_Edit},
-    {pressure('I'), &M::I90_Edit},
-    {distance(P::TenthOfE), &M::W90d010e_Edit},
-    {distance(P::HalfOfE), &M::W90d050e_Edit},
+    {pressure('F'), &M::duopitch90PressureF},      {pressure('G'), &M::duopitch90PressureG},
+    {pressure('H'), &M::duopitch90PressureH},      {pressure('I'), &M::duopitch90PressureI},
+    {distance(P::TenthOfE), &M::duopitch90TenthE}, {distance(P::HalfOfE), &M::duopitch90HalfE},
 };
 constexpr PageField kMonopitch0Fields[] = {
-    {pressure('F'), &M::zF0_Edit},
-    {pressure('G'), &M::zG0_Edit},
-    {pressure('H'), &M::zH0_Edit},
-    {distance(P::QuarterOfE), &M::ze025_Edit},
-    {distance(P::MiddleZoneWidth), &M::W5fb050e_Edit},
-    {distance(P::B), &M::zL0_Edit},
-    {distance(P::TenthOfE), &M::ze010_Edit},
-    {distance(P::D), &M::zL90_Edit},
+    {pressure('F'), &M::monopitch0PressureF},
+    {pressure('G'), &M::monopitch0PressureG},
+    {pressure('H'), &M::monopitch0PressureH},
+    {distance(P::QuarterOfE), &M::monopitch0QuarterE},
+    {distance(P::MiddleZoneWidth), &M::monopitch0MiddleWidth},
+    {distance(P::B), &M::monopitch0PlanB},
+    {distance(P::TenthOfE), &M::monopitch0TenthE},
+    {distance(P::D), &M::monopitch0PlanD},
 };
 constexpr PageField kMonopitch180Fields[] = {
-    {pressure('F'), &M::zF180_Edit},
-    {pressure('G'), &M::zG180_Edit},
-    {pressure('H'), &M::zH180_Edit},
-    {distance(P::QuarterOfE), &M::w6e025_Edit},
-    {distance(P::MiddleZoneWidth), &M::W6fb050e_Edit},
-    {distance(P::B), &M::w6L180_Edit},
-    {distance(P::TenthOfE), &M::w6010_Edit},
-    {distance(P::D), &M::w6L90_Edit},
+    {pressure('F'), &M::monopitch180PressureF},
+    {pressure('G'), &M::monopitch180PressureG},
+    {pressure('H'), &M::monopitch180PressureH},
+    {distance(P::QuarterOfE), &M::monopitch180QuarterE},
+    {distance(P::MiddleZoneWidth), &M::monopitch180MiddleWidth},
+    {distance(P::B), &M::monopitch180PlanB},
+    {distance(P::TenthOfE), &M::monopitch180TenthE},
+    {distance(P::D), &M::monopitch180PlanD},
 };
 constexpr PageField kMonopitch90Fields[] = {
-    {pressure('F'), &M::zF90_Edit},           {pressure('G'), &M::zG90_Edit},
-    {pressure('H'), &M::zH90_Edit},           {pressure('I'), &M::zI90_Edit},
-    {distance(P::B), &M::w7L90_Edit},         {distance(P::TenthOfE), &M::w7e010_Edit},
-    {distance(P::HalfOfE), &M::e900501_Edit}, {distance(P::D), &M::w7L0_Edit},
+    {pressure('F'), &M::monopitch90PressureF},    {pressure('G'), &M::monopitch90PressureG},
+    {pressure('H'), &M::monopitch90PressureH},    {pressure('I'), &M::monopitch90PressureI},
+    {distance(P::B), &M::monopitch90PlanB},       {distance(P::TenthOfE), &M::monopitch90TenthE},
+    {distance(P::HalfOfE), &M::monopitch90HalfE}, {distance(P::D), &M::monopitch90PlanD},
 };
 constexpr PageField kMonopitchCanopyFields[] = {
-    {pressure('C'), &M::NavesZoneC_Edit},
-    {pressure('B'), &M::NavesZoneB_Edit},
-    {pressure('A'), &M::NavesZoneA_Edit},
-    {distance(P::D), &M::Naves_d_Edit},
-    {distance(P::EdgeStripD), &M::Naves_d10_Edit},
-    {distance(P::EdgeStripB), &M::Naves_b10_Edit},
-    {distance(P::B), &M::Naves_b_Edit},
+    {pressure('C'), &M::monopitchCanopyPressureC},
+    {pressure('B'), &M::monopitchCanopyPressureB},
+    {pressure('A'), &M::monopitchCanopyPressureA},
+    {distance(P::D), &M::monopitchCanopyPlanD},
+    {distance(P::EdgeStripD), &M::monopitchCanopyEdgeStripD},
+    {distance(P::EdgeStripB), &M::monopitchCanopyEdgeStripB},
+    {distance(P::B), &M::monopitchCanopyPlanB},
     {SpotKey::forcePressure(), &M::forcePressureField},
 };
 constexpr PageField kDuopitchCanopyFields[] = {
-    {pressure('C'), &M::DNavesZoneC_Edit},
-    {pressure('B'), &M::DNavesZoneB_Edit},
-    {pressure('A'), &M::DNavesZoneA_Edit},
-    {pressure('D'), &M::DNavesZoneD_Edit},
-    {distance(P::D), &M::DNaves_d_Edit},
-    {distance(P::EdgeStripD), &M::DNaves_d10_Edit},
-    {distance(P::RidgeStrip), &M::DNaves_d05_Edit},
-    {distance(P::EdgeStripB), &M::DNaves_b10_Edit},
-    {distance(P::B), &M::DNaves_b_Edit},
+    {pressure('C'), &M::duopitchCanopyPressureC},
+    {pressure('B'), &M::duopitchCanopyPressureB},
+    {pressure('A'), &M::duopitchCanopyPressureA},
+    {pressure('D'), &M::duopitchCanopyPressureD},
+    {distance(P::D), &M::duopitchCanopyPlanD},
+    {distance(P::EdgeStripD), &M::duopitchCanopyEdgeStripD},
+    {distance(P::RidgeStrip), &M::duopitchCanopyRidgeStrip},
+    {distance(P::EdgeStripB), &M::duopitchCanopyEdgeStripB},
+    {distance(P::B), &M::duopitchCanopyPlanB},
     {SpotKey::forcePressure(), &M::forcePressureField},
 };
 constexpr PageField kFacade0Fields[] = {
-    {pressure('E'), &M::zoneE_Edit},         {distance(P::B), &M::L0_Edit},
-    {distance(P::D), &M::L90_Edit},          {pressure('A'), &M::zoneA_Edit},
-    {pressure('B'), &M::zoneB_Edit},         {pressure('C'), &M::zoneC_Edit},
-    {distance(P::WallZoneA), &M::e020_Edit}, {distance(P::WallZoneB), &M::e080_Edit},
-    {distance(P::WallZoneC), &M::de1_Edit},
+    {pressure('E'), &M::wall0PressureE},        {distance(P::B), &M::wall0PlanB},
+    {distance(P::D), &M::wall0PlanD},           {pressure('A'), &M::wall0PressureA},
+    {pressure('B'), &M::wall0PressureB},        {pressure('C'), &M::wall0PressureC},
+    {distance(P::WallZoneA), &M::wall0ExtentA}, {distance(P::WallZoneB), &M::wall0ExtentB},
+    {distance(P::WallZoneC), &M::wall0ExtentC},
 };
 constexpr PageField kFacade90Fields[] = {
-    {pressure('E'), &M::zoneE90_Edit},        {distance(P::D), &M::L0902_Edit},
-    {pressure('A'), &M::zoneA90_Edit},        {pressure('B'), &M::zoneB90_Edit},
-    {pressure('C'), &M::zoneC90_Edit},        {distance(P::WallZoneA), &M::e0201_Edit},
-    {distance(P::WallZoneB), &M::e0801_Edit}, {distance(P::WallZoneC), &M::de_Edit},
+    {pressure('E'), &M::wall90PressureE},        {distance(P::D), &M::wall90PlanD},
+    {pressure('A'), &M::wall90PressureA},        {pressure('B'), &M::wall90PressureB},
+    {pressure('C'), &M::wall90PressureC},        {distance(P::WallZoneA), &M::wall90ExtentA},
+    {distance(P::WallZoneB), &M::wall90ExtentB}, {distance(P::WallZoneC), &M::wall90ExtentC},
 };
 
 constexpr std::pair<std::string_view, std::span<const PageField>> kPageFields[] = {

@@ -1,10 +1,18 @@
 #include "app/main_names.h"
 
 #include "app/main_window_model.h"
+#include "schemes/scheme_catalogue.h"
+
+#include <cstddef>
 
 namespace zarvo {
 
 namespace {
+
+// What every scheme button runs: the selection of its scheme.
+void selectSchemeOfButton(MainWindowModel& window, std::size_t scheme) {
+    window.selectScheme(schemes::SchemeCatalogue.at(scheme));
+}
 
 // Every handler a user's action can run, in the driver's listing order.
 constexpr HandlerName<MainWindowModel> kHandlers[] = {
@@ -18,15 +26,15 @@ constexpr HandlerName<MainWindowModel> kHandlers[] = {
     {"AdvToolBarButton14", "AdvToolBarButton14Click", &MainWindowModel::openAboutWindow},
     {"AdvToolBarButton15", "AdvToolBarButton15Click", &MainWindowModel::openConversionWindow},
     {"AdvToolBarButton16", "AdvToolBarButton16Click", &MainWindowModel::openInterpolationWindow},
-    {"AdvToolBarButton1", "AdvToolBarButton1Click", &MainWindowModel::selectScheme1},
-    {"AdvToolBarButton2", "AdvToolBarButton2Click", &MainWindowModel::selectScheme2},
-    {"AdvToolBarButton3", "AdvToolBarButton3Click", &MainWindowModel::selectScheme3},
-    {"AdvToolBarButton4", "AdvToolBarButton4Click", &MainWindowModel::selectScheme4},
-    {"AdvToolBarButton5", "AdvToolBarButton5Click", &MainWindowModel::selectScheme5},
-    {"AdvToolBarButton6", "AdvToolBarButton6Click", &MainWindowModel::selectScheme6},
-    {"AdvToolBarButton7", "AdvToolBarButton7Click", &MainWindowModel::selectScheme7},
-    {"AdvToolBarButton8", "AdvToolBarButton8Click", &MainWindowModel::selectScheme8},
-    {"AdvToolBarButton9", "AdvToolBarButton9Click", &MainWindowModel::selectScheme9},
+    {"AdvToolBarButton1", "AdvToolBarButton1Click", nullptr, nullptr, &selectSchemeOfButton, 0},
+    {"AdvToolBarButton2", "AdvToolBarButton2Click", nullptr, nullptr, &selectSchemeOfButton, 1},
+    {"AdvToolBarButton3", "AdvToolBarButton3Click", nullptr, nullptr, &selectSchemeOfButton, 2},
+    {"AdvToolBarButton4", "AdvToolBarButton4Click", nullptr, nullptr, &selectSchemeOfButton, 3},
+    {"AdvToolBarButton5", "AdvToolBarButton5Click", nullptr, nullptr, &selectSchemeOfButton, 4},
+    {"AdvToolBarButton6", "AdvToolBarButton6Click", nullptr, nullptr, &selectSchemeOfButton, 5},
+    {"AdvToolBarButton7", "AdvToolBarButton7Click", nullptr, nullptr, &selectSchemeOfButton, 6},
+    {"AdvToolBarButton8", "AdvToolBarButton8Click", nullptr, nullptr, &selectSchemeOfButton, 7},
+    {"AdvToolBarButton9", "AdvToolBarButton9Click", nullptr, nullptr, &selectSchemeOfButton, 8},
     {"N2", "N2Click", &MainWindowModel::chooseLowerBound},
     {"N1", "N1Click", &MainWindowModel::chooseUpperBound},
     {"N4", "N4Click", &MainWindowModel::chooseFlatRoofRow},
@@ -49,18 +57,31 @@ constexpr HandlerName<MainWindowModel> kHandlers[] = {
      &MainWindowModel::exactRoundingChoice},
 };
 
-constexpr void (MainWindowModel::*kSchemeButtonHandlers[])() = {
-    &MainWindowModel::selectScheme1, &MainWindowModel::selectScheme2,
-    &MainWindowModel::selectScheme3, &MainWindowModel::selectScheme4,
-    &MainWindowModel::selectScheme5, &MainWindowModel::selectScheme6,
-    &MainWindowModel::selectScheme7, &MainWindowModel::selectScheme8,
-    &MainWindowModel::selectScheme9,
-};
+// The scheme buttons stand together in the table, one a scheme of the
+// catalogue in its order.
+constexpr std::size_t kFirstSchemeButton = 10;
+
+constexpr bool schemeButtonsInCatalogueOrder() {
+    constexpr std::size_t end = kFirstSchemeButton + schemes::SchemeCatalogue.size();
+    if (end > std::size(kHandlers)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < std::size(kHandlers); ++i) {
+        const bool button = i >= kFirstSchemeButton && i < end;
+        if ((kHandlers[i].shared == &selectSchemeOfButton) != button ||
+            (button && kHandlers[i].item != i - kFirstSchemeButton)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(schemeButtonsInCatalogueOrder(),
+              "every scheme of the catalogue needs its button in the handler table");
 
 } // namespace
 
-std::span<void (MainWindowModel::*const)()> schemeButtonHandlers() {
-    return kSchemeButtonHandlers;
+std::span<const HandlerName<MainWindowModel>> schemeButtons() {
+    return std::span(kHandlers).subspan(kFirstSchemeButton, schemes::SchemeCatalogue.size());
 }
 
 std::span<const HandlerName<MainWindowModel>> handlerNames(const MainWindowModel*) {

@@ -1,4 +1,4 @@
-// The nine scheme buttons of the toolbar page "Вид на покрива и посока на
+// The scheme buttons of the toolbar page "Вид на покрива и посока на
 // вятъра": one selection, driven by the scheme catalogue.
 #include "app/main_window_model.h"
 
@@ -8,39 +8,10 @@
 
 namespace zarvo {
 
-void MainWindowModel::selectScheme1() {
-    selectScheme(1);
-}
-void MainWindowModel::selectScheme2() {
-    selectScheme(2);
-}
-void MainWindowModel::selectScheme3() {
-    selectScheme(3);
-}
-void MainWindowModel::selectScheme4() {
-    selectScheme(4);
-}
-void MainWindowModel::selectScheme5() {
-    selectScheme(5);
-}
-void MainWindowModel::selectScheme6() {
-    selectScheme(6);
-}
-void MainWindowModel::selectScheme7() {
-    selectScheme(7);
-}
-void MainWindowModel::selectScheme8() {
-    selectScheme(8);
-}
-void MainWindowModel::selectScheme9() {
-    selectScheme(9);
-}
-
 // The order of the steps decides what a missing coefficient file leaves
 // behind: the data folder, the pages and the emptied coefficient grids are
 // already changed, everything after the load keeps the previous scheme.
-void MainWindowModel::selectScheme(int button) {
-    const schemes::Scheme& scheme = schemes::schemeOfButton(button);
+void MainWindowModel::selectScheme(const schemes::Scheme& scheme) {
 
     dataFolder_.useSetting("ZarvoPath");
     roofPages.showPage(scheme.roofPage);

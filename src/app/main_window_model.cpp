@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 10> kZoneLetters{"A", "B", "C", "D", "E",
 MainWindowModel::MainWindowModel(Prompts& prompts, DataFolder& dataFolder)
     : Form(main_names::window), prompts_(prompts), dataFolder_(dataFolder) {
     // The walls' zone D has a field that is never shown.
-    zoneD_Edit.setVisible(false);
+    wall0PressureD.setVisible(false);
 }
 
 void MainWindowModel::start() {

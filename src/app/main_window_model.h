@@ -91,16 +91,8 @@ public:
     void exportFrameTable(); // frame table "Запис в excel"
 
     // --- Scheme selection (toolbar page "Вид на покрива и посока на вятъра"):
-    // selectSchemeN selects the scheme of button N (schemes::schemeOfButton).
-    void selectScheme1();
-    void selectScheme2();
-    void selectScheme3();
-    void selectScheme4();
-    void selectScheme5();
-    void selectScheme6();
-    void selectScheme7();
-    void selectScheme8();
-    void selectScheme9();
+    // every scheme button runs it with its scheme (main_names.cpp).
+    void selectScheme(const schemes::Scheme& scheme);
 
     // --- Roof coefficient table and interpolation
     void chooseLowerBound();         // "Долна граница"
@@ -201,107 +193,114 @@ public:
     PageControl roofPages{*this, main_names::roofPages, schemes::roofPageNames()};
     PageControl facadePages{*this, main_names::facadePages, schemes::facadePageNames()};
 
+    // The result fields of the notebook pages, each named for its page's
+    // wind direction and form and for what it holds: PressureX the net
+    // pressure of zone X [kN/m²]; PlanB, PlanD the plan's sides; ExtentX
+    // the side wall's zone X; HalfE, QuarterE, TenthE e/2, e/4, e/10;
+    // MiddleWidth b − e/2; a canopy's EdgeStripB (b/10), EdgeStripD (d/10)
+    // and RidgeStrip (d/5) [m]. Their driver's names are in the name table.
+
     // Walls, page "Fasade0"
-    TextField zoneA_Edit{*this, main_names::zoneA_Edit};
-    TextField zoneB_Edit{*this, main_names::zoneB_Edit};
-    TextField zoneC_Edit{*this, main_names::zoneC_Edit};
-    TextField zoneD_Edit{*this, main_names::zoneD_Edit};
-    TextField zoneE_Edit{*this, main_names::zoneE_Edit};
-    TextField e020_Edit{*this, main_names::e020_Edit};
-    TextField e080_Edit{*this, main_names::e080_Edit};
-    TextField de1_Edit{*this, main_names::de1_Edit};
-    TextField L0_Edit{*this, main_names::L0_Edit};
-    TextField L90_Edit{*this, main_names::L90_Edit};
+    TextField wall0PressureA{*this, main_names::wall0PressureA};
+    TextField wall0PressureB{*this, main_names::wall0PressureB};
+    TextField wall0PressureC{*this, main_names::wall0PressureC};
+    TextField wall0PressureD{*this, main_names::wall0PressureD};
+    TextField wall0PressureE{*this, main_names::wall0PressureE};
+    TextField wall0ExtentA{*this, main_names::wall0ExtentA};
+    TextField wall0ExtentB{*this, main_names::wall0ExtentB};
+    TextField wall0ExtentC{*this, main_names::wall0ExtentC};
+    TextField wall0PlanB{*this, main_names::wall0PlanB};
+    TextField wall0PlanD{*this, main_names::wall0PlanD};
     // Walls, page "Fasade90"
-    TextField zoneA90_Edit{*this, main_names::zoneA90_Edit};
-    TextField zoneB90_Edit{*this, main_names::zoneB90_Edit};
-    TextField zoneC90_Edit{*this, main_names::zoneC90_Edit};
-    TextField zoneE90_Edit{*this, main_names::zoneE90_Edit};
-    TextField e0201_Edit{*this, main_names::e0201_Edit};
-    TextField e0801_Edit{*this, main_names::e0801_Edit};
-    TextField de_Edit{*this, main_names::de_Edit};
-    TextField L0902_Edit{*this, main_names::L0902_Edit};
+    TextField wall90PressureA{*this, main_names::wall90PressureA};
+    TextField wall90PressureB{*this, main_names::wall90PressureB};
+    TextField wall90PressureC{*this, main_names::wall90PressureC};
+    TextField wall90PressureE{*this, main_names::wall90PressureE};
+    TextField wall90ExtentA{*this, main_names::wall90ExtentA};
+    TextField wall90ExtentB{*this, main_names::wall90ExtentB};
+    TextField wall90ExtentC{*this, main_names::wall90ExtentC};
+    TextField wall90PlanD{*this, main_names::wall90PlanD};
 
     // Flat roof, pages "1-W0" and "2-W90"
-    TextField zoneF_Edit{*this, main_names::zoneF_Edit};
-    TextField zoneG_Edit{*this, main_names::zoneG_Edit};
-    TextField zoneH_Edit{*this, main_names::zoneH_Edit};
-    TextField zoneI_Edit{*this, main_names::zoneI_Edit};
-    TextField b1_Edit{*this, main_names::b1_Edit};
-    TextField d1_Edit{*this, main_names::d1_Edit};
-    TextField e025_Edit{*this, main_names::e025_Edit};
-    TextField e0251_Edit{*this, main_names::e0251_Edit};
-    TextField W0fb050e_Edit{*this, main_names::W0fb050e_Edit};
-    TextField e010_Edit{*this, main_names::e010_Edit};
-    TextField e050_Edit{*this, main_names::e050_Edit};
-    TextField zoneF90_Edit{*this, main_names::zoneF90_Edit};
-    TextField zoneG90_Edit{*this, main_names::zoneG90_Edit};
-    TextField zoneH90_Edit{*this, main_names::zoneH90_Edit};
-    TextField zoneI90_Edit{*this, main_names::zoneI90_Edit};
-    TextField L901_Edit{*this, main_names::L901_Edit};
-    TextField L0901_Edit{*this, main_names::L0901_Edit};
-    TextField e0101_Edit{*this, main_names::e0101_Edit};
-    TextField e0501_Edit{*this, main_names::e0501_Edit};
+    TextField flat0PressureF{*this, main_names::flat0PressureF};
+    TextField flat0PressureG{*this, main_names::flat0PressureG};
+    TextField flat0PressureH{*this, main_names::flat0PressureH};
+    TextField flat0PressureI{*this, main_names::flat0PressureI};
+    TextField flat0PlanB{*this, main_names::flat0PlanB};
+    TextField flat0PlanD{*this, main_names::flat0PlanD};
+    TextField flat0QuarterE{*this, main_names::flat0QuarterE};
+    TextField flat0SecondQuarterE{*this, main_names::flat0SecondQuarterE};
+    TextField flat0MiddleWidth{*this, main_names::flat0MiddleWidth};
+    TextField flat0TenthE{*this, main_names::flat0TenthE};
+    TextField flat0HalfE{*this, main_names::flat0HalfE};
+    TextField flat90PressureF{*this, main_names::flat90PressureF};
+    TextField flat90PressureG{*this, main_names::flat90PressureG};
+    TextField flat90PressureH{*this, main_names::flat90PressureH};
+    TextField flat90PressureI{*this, main_names::flat90PressureI};
+    TextField flat90PlanB{*this, main_names::flat90PlanB};
+    TextField flat90PlanD{*this, main_names::flat90PlanD};
+    TextField flat90TenthE{*this, main_names::flat90TenthE};
+    TextField flat90HalfE{*this, main_names::flat90HalfE};
 
     // Duopitch roof, pages "3-W0" and "4-W90"
-    TextField F0_Edit{*this, main_names::F0_Edit};
-    TextField G0_Edit{*this, main_names::G0_Edit};
-    TextField H0_Edit{*this, main_names::H0_Edit};
-    TextField I0_Edit{*this, main_names::I0_Edit};
-    TextField J0_Edit{*this, main_names::J0_Edit};
-    TextField W0d025e_Edit{*this, main_names::W0d025e_Edit};
-    TextField W0db050e_Edit{*this, main_names::W0db050e_Edit};
-    TextField W0d010e_Edit{*this, main_names::W0d010e_Edit};
-    TextField F90_Edit{*this, main_names::F90_Edit};
-    TextField G90_Edit{*this, main_names::G90_Edit};
-    TextField H90_Edit{*this, main_names::H90_Edit};
-    TextField I90_Edit{*this, main_names::I90_Edit};
-    TextField W90d050e_Edit{*this, main_names::W90d050e_Edit};
-    TextField W90d010e_Edit{*this, main_names::W90d010e_Edit};
+    TextField duopitch0PressureF{*this, main_names::duopitch0PressureF};
+    TextField duopitch0PressureG{*this, main_names::duopitch0PressureG};
+    TextField duopitch0PressureH{*this, main_names::duopitch0PressureH};
+    TextField duopitch0PressureI{*this, main_names::duopitch0PressureI};
+    TextField duopitch0PressureJ{*this, main_names::duopitch0PressureJ};
+    TextField duopitch0QuarterE{*this, main_names::duopitch0QuarterE};
+    TextField duopitch0MiddleWidth{*this, main_names::duopitch0MiddleWidth};
+    TextField duopitch0TenthE{*this, main_names::duopitch0TenthE};
+    TextField duopitch90PressureF{*this, main_names::duopitch90PressureF};
+    TextField duopitch90PressureG{*this, main_names::duopitch90PressureG};
+    TextField duopitch90PressureH{*this, main_names::duopitch90PressureH};
+    TextField duopitch90PressureI{*this, main_names::duopitch90PressureI};
+    TextField duopitch90HalfE{*this, main_names::duopitch90HalfE};
+    TextField duopitch90TenthE{*this, main_names::duopitch90TenthE};
 
     // Monopitch roof, pages "5-W0", "6-W180", "7-W90"
-    TextField zL0_Edit{*this, main_names::zL0_Edit};
-    TextField zL90_Edit{*this, main_names::zL90_Edit};
-    TextField ze025_Edit{*this, main_names::ze025_Edit};
-    TextField ze010_Edit{*this, main_names::ze010_Edit};
-    TextField W5fb050e_Edit{*this, main_names::W5fb050e_Edit};
-    TextField zF0_Edit{*this, main_names::zF0_Edit};
-    TextField zG0_Edit{*this, main_names::zG0_Edit};
-    TextField zH0_Edit{*this, main_names::zH0_Edit};
-    TextField w6L180_Edit{*this, main_names::w6L180_Edit};
-    TextField w6L90_Edit{*this, main_names::w6L90_Edit};
-    TextField w6e025_Edit{*this, main_names::w6e025_Edit};
-    TextField w6010_Edit{*this, main_names::w6010_Edit};
-    TextField W6fb050e_Edit{*this, main_names::W6fb050e_Edit};
-    TextField zF180_Edit{*this, main_names::zF180_Edit};
-    TextField zG180_Edit{*this, main_names::zG180_Edit};
-    TextField zH180_Edit{*this, main_names::zH180_Edit};
-    TextField w7L90_Edit{*this, main_names::w7L90_Edit};
-    TextField w7L0_Edit{*this, main_names::w7L0_Edit};
-    TextField w7e010_Edit{*this, main_names::w7e010_Edit};
-    TextField e900501_Edit{*this, main_names::e900501_Edit};
-    TextField zF90_Edit{*this, main_names::zF90_Edit};
-    TextField zG90_Edit{*this, main_names::zG90_Edit};
-    TextField zH90_Edit{*this, main_names::zH90_Edit};
-    TextField zI90_Edit{*this, main_names::zI90_Edit};
+    TextField monopitch0PlanB{*this, main_names::monopitch0PlanB};
+    TextField monopitch0PlanD{*this, main_names::monopitch0PlanD};
+    TextField monopitch0QuarterE{*this, main_names::monopitch0QuarterE};
+    TextField monopitch0TenthE{*this, main_names::monopitch0TenthE};
+    TextField monopitch0MiddleWidth{*this, main_names::monopitch0MiddleWidth};
+    TextField monopitch0PressureF{*this, main_names::monopitch0PressureF};
+    TextField monopitch0PressureG{*this, main_names::monopitch0PressureG};
+    TextField monopitch0PressureH{*this, main_names::monopitch0PressureH};
+    TextField monopitch180PlanB{*this, main_names::monopitch180PlanB};
+    TextField monopitch180PlanD{*this, main_names::monopitch180PlanD};
+    TextField monopitch180QuarterE{*this, main_names::monopitch180QuarterE};
+    TextField monopitch180TenthE{*this, main_names::monopitch180TenthE};
+    TextField monopitch180MiddleWidth{*this, main_names::monopitch180MiddleWidth};
+    TextField monopitch180PressureF{*this, main_names::monopitch180PressureF};
+    TextField monopitch180PressureG{*this, main_names::monopitch180PressureG};
+    TextField monopitch180PressureH{*this, main_names::monopitch180PressureH};
+    TextField monopitch90PlanB{*this, main_names::monopitch90PlanB};
+    TextField monopitch90PlanD{*this, main_names::monopitch90PlanD};
+    TextField monopitch90TenthE{*this, main_names::monopitch90TenthE};
+    TextField monopitch90HalfE{*this, main_names::monopitch90HalfE};
+    TextField monopitch90PressureF{*this, main_names::monopitch90PressureF};
+    TextField monopitch90PressureG{*this, main_names::monopitch90PressureG};
+    TextField monopitch90PressureH{*this, main_names::monopitch90PressureH};
+    TextField monopitch90PressureI{*this, main_names::monopitch90PressureI};
 
     // Canopies, pages "8-NAVES" and "9-NavesD"
-    TextField Naves_b_Edit{*this, main_names::Naves_b_Edit};
-    TextField Naves_b10_Edit{*this, main_names::Naves_b10_Edit};
-    TextField Naves_d_Edit{*this, main_names::Naves_d_Edit};
-    TextField Naves_d10_Edit{*this, main_names::Naves_d10_Edit};
-    TextField NavesZoneA_Edit{*this, main_names::NavesZoneA_Edit};
-    TextField NavesZoneB_Edit{*this, main_names::NavesZoneB_Edit};
-    TextField NavesZoneC_Edit{*this, main_names::NavesZoneC_Edit};
-    TextField DNaves_b_Edit{*this, main_names::DNaves_b_Edit};
-    TextField DNaves_b10_Edit{*this, main_names::DNaves_b10_Edit};
-    TextField DNaves_d_Edit{*this, main_names::DNaves_d_Edit};
-    TextField DNaves_d10_Edit{*this, main_names::DNaves_d10_Edit};
-    TextField DNaves_d05_Edit{*this, main_names::DNaves_d05_Edit};
-    TextField DNavesZoneA_Edit{*this, main_names::DNavesZoneA_Edit};
-    TextField DNavesZoneB_Edit{*this, main_names::DNavesZoneB_Edit};
-    TextField DNavesZoneC_Edit{*this, main_names::DNavesZoneC_Edit};
-    TextField DNavesZoneD_Edit{*this, main_names::DNavesZoneD_Edit};
+    TextField monopitchCanopyPlanB{*this, main_names::monopitchCanopyPlanB};
+    TextField monopitchCanopyEdgeStripB{*this, main_names::monopitchCanopyEdgeStripB};
+    TextField monopitchCanopyPlanD{*this, main_names::monopitchCanopyPlanD};
+    TextField monopitchCanopyEdgeStripD{*this, main_names::monopitchCanopyEdgeStripD};
+    TextField monopitchCanopyPressureA{*this, main_names::monopitchCanopyPressureA};
+    TextField monopitchCanopyPressureB{*this, main_names::monopitchCanopyPressureB};
+    TextField monopitchCanopyPressureC{*this, main_names::monopitchCanopyPressureC};
+    TextField duopitchCanopyPlanB{*this, main_names::duopitchCanopyPlanB};
+    TextField duopitchCanopyEdgeStripB{*this, main_names::duopitchCanopyEdgeStripB};
+    TextField duopitchCanopyPlanD{*this, main_names::duopitchCanopyPlanD};
+    TextField duopitchCanopyEdgeStripD{*this, main_names::duopitchCanopyEdgeStripD};
+    TextField duopitchCanopyRidgeStrip{*this, main_names::duopitchCanopyRidgeStrip};
+    TextField duopitchCanopyPressureA{*this, main_names::duopitchCanopyPressureA};
+    TextField duopitchCanopyPressureB{*this, main_names::duopitchCanopyPressureB};
+    TextField duopitchCanopyPressureC{*this, main_names::duopitchCanopyPressureC};
+    TextField duopitchCanopyPressureD{*this, main_names::duopitchCanopyPressureD};
 
     // --- Calculation report (toolbar page "Запис/Четене", main_report.cpp):
     // the calculation and the frame command for both internal pressure
@@ -366,7 +365,6 @@ private:
     // Loads a data workbook by its bare name from the data folder into a
     // grid; FileError when it cannot be read (the grid then stays as it was).
     void loadDataTable(std::string_view fileName, Grid& grid);
-    void selectScheme(int button); // the nine scheme buttons share it
 
     // The coefficient table `file` (a workbook as the catalogue names it)
     // into roofCoefficientTable: for a building, its cpe,1 twin or the

@@ -8,6 +8,7 @@
 
 #include "core/components.h"
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
@@ -19,6 +20,11 @@ template <class Window> struct HandlerName {
     void (Window::*handler)();
     // A check box's click toggles this box before the handler runs.
     CheckBox Window::*toggles = nullptr;
+    // Without a handler: the one that like controls share, run as
+    // shared(window, item) with this control's item (a scheme button's
+    // scheme, by its place in the catalogue).
+    void (*shared)(Window&, std::size_t) = nullptr;
+    std::size_t item = 0;
 };
 
 // The entry of `handler` in its window's table (found by argument-dependent
@@ -26,7 +32,7 @@ template <class Window> struct HandlerName {
 // in the table: a missing one is a fault in the program.
 template <class Window> const HandlerName<Window>& handlerName(void (Window::*handler)()) {
     for (const HandlerName<Window>& entry : handlerNames(static_cast<const Window*>(nullptr))) {
-        if (entry.handler == handler) {
+        if (entry.handler != nullptr && entry.handler == handler) {
             return entry;
         }
     }

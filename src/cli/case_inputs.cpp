@@ -32,24 +32,6 @@ std::vector<std::string> bothInternalPressures() {
 
 using schemes::SchemeId;
 
-struct RoofScheme {
-    std::string_view roof;
-    int wind;
-    SchemeId scheme;
-};
-
-constexpr std::array<RoofScheme, 9> kRoofSchemes{{
-    {"flat", 0, SchemeId::FlatRoof0},
-    {"flat", 90, SchemeId::FlatRoof90},
-    {"duopitch", 0, SchemeId::Duopitch0},
-    {"duopitch", 90, SchemeId::Duopitch90},
-    {"monopitch", 0, SchemeId::Monopitch0},
-    {"monopitch", 90, SchemeId::Monopitch90},
-    {"monopitch", 180, SchemeId::Monopitch180},
-    {"monopitch-canopy", 0, SchemeId::MonopitchCanopy},
-    {"duopitch-canopy", 0, SchemeId::DuopitchCanopy},
-}};
-
 // The flat roof's table rows from row 2, two a kind of eaves: zone I at
 // +0.2, then at -0.2.
 constexpr std::size_t kFirstFlatRow = 2;
@@ -242,8 +224,7 @@ const std::vector<std::string_view>& caseOptionNames() {
 }
 
 const std::vector<std::string_view>& roofFormNames() {
-    static const std::vector<std::string_view> names{"flat", "duopitch", "monopitch",
-                                                     "monopitch-canopy", "duopitch-canopy"};
+    static const std::vector<std::string_view> names = schemes::roofNames();
     return names;
 }
 
@@ -259,21 +240,21 @@ const std::vector<std::string_view>& eavesRowNames() {
 
 schemes::SchemeId caseScheme(const CaseInputs& in) {
     std::string winds;
-    for (const RoofScheme& entry : kRoofSchemes) {
-        if (entry.roof != in.roof) {
+    for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
+        if (scheme.roofName != in.roof) {
             continue;
         }
-        if (entry.wind == in.wind) {
-            if (in.eavesRow && entry.scheme != SchemeId::FlatRoof0 &&
-                entry.scheme != SchemeId::FlatRoof90) {
+        if (scheme.windAngle == in.wind) {
+            if (in.eavesRow && scheme.id != SchemeId::FlatRoof0 &&
+                scheme.id != SchemeId::FlatRoof90) {
                 refuse("eaves", "only the flat roof has eaves rows");
             }
-            return entry.scheme;
+            return scheme.id;
         }
         if (!winds.empty()) {
             winds += '|';
         }
-        winds += std::to_string(entry.wind);
+        winds += std::to_string(scheme.windAngle);
     }
     refuse("wind", winds + " for the roof " + in.roof + ", not " + std::to_string(in.wind));
 }

@@ -43,10 +43,10 @@ struct WrittenOption {
 WrittenOption splitOption(const std::string& arg);
 
 // Throws UsageError. --data must name an existing folder. A value may follow
-// its option after "=" (--data=DIR, --set=TForm1.Edit4=18).
+// its option after "=" (--data=DIR, --set=WINDOW.NAME=TEXT).
 Options parseOptions(const std::vector<std::string>& args);
 
-// How a step is written back in messages: "--set TForm1.Edit4=18".
+// How a step is written back in messages: "--set WINDOW.NAME=TEXT".
 std::string describe(const StepArgument& step);
 
 } // namespace zarvo::cli

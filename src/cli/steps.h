@@ -15,7 +15,7 @@ namespace zarvo::cli {
 
 struct Step {
     int number = 0;
-    std::string description; // as written: "--do TForm1::BitBtn4Click"
+    std::string description; // as written: "--do WINDOW::HANDLER"
     bool runsHandler = false;
     // Does the step; returns why it could not be done (a cell outside the
     // grid's size at that moment), or the empty text.

@@ -1,36 +1,83 @@
-// The registry of the scheme pages: every page is built once, on first use.
+// The registry of the scheme pages, as the scheme catalogue names them:
+// every page is built once, on first use.
 #include "drawings/scheme_drawing.h"
 
 #include "drawings/drawing_kit.h"
 #include "drawings/scheme_pages.h"
+#include "schemes/scheme_catalogue.h"
 
 #include <QFontMetricsF>
 #include <QPen>
 
 #include <algorithm>
-#include <array>
 #include <memory>
-#include <utility>
+#include <stdexcept>
 
 namespace zarvo::drawings {
 namespace {
 
-using Builder = std::unique_ptr<sketch::SketchPage> (*)();
+// The sketch of a scheme's roof page.
+std::unique_ptr<sketch::SketchPage> makeRoofPage(schemes::SchemeId id) {
+    using schemes::SchemeId;
+    switch (id) {
+    case SchemeId::FlatRoof0:
+        return sketch::makeFlatRoof0Page();
+    case SchemeId::FlatRoof90:
+        return sketch::makeFlatRoof90Page();
+    case SchemeId::Duopitch0:
+        return sketch::makeDuopitchRoof0Page();
+    case SchemeId::Duopitch90:
+        return sketch::makeDuopitchRoof90Page();
+    case SchemeId::Monopitch0:
+        return sketch::makeMonopitchRoof0Page();
+    case SchemeId::Monopitch180:
+        return sketch::makeMonopitchRoof180Page();
+    case SchemeId::Monopitch90:
+        return sketch::makeMonopitchRoof90Page();
+    case SchemeId::MonopitchCanopy:
+        return sketch::makeMonopitchCanopyPage();
+    case SchemeId::DuopitchCanopy:
+        return sketch::makeDuopitchCanopyPage();
+    }
+    throw std::out_of_range("no roof page for a scheme");
+}
 
-constexpr std::array<std::pair<std::string_view, Builder>, 12> kPages{{
-    {"1-W0", sketch::makeFlatRoof0Page},
-    {"2-W90", sketch::makeFlatRoof90Page},
-    {"3-W0", sketch::makeDuopitchRoof0Page},
-    {"4-W90", sketch::makeDuopitchRoof90Page},
-    {"5-W0", sketch::makeMonopitchRoof0Page},
-    {"6-W180", sketch::makeMonopitchRoof180Page},
-    {"7-W90", sketch::makeMonopitchRoof90Page},
-    {"8-NAVES", sketch::makeMonopitchCanopyPage},
-    {"9-NavesD", sketch::makeDuopitchCanopyPage},
-    {"Fasade0", sketch::makeFacade0Page},
-    {"Fasade90", sketch::makeFacade90Page},
-    {"NAVES", sketch::makeCanopyFacadePage},
-}};
+// The sketch of a scheme's facade page: the walls seen with the wind at 0
+// or 90 degrees, or the canopy's page without walls.
+std::unique_ptr<sketch::SketchPage> makeFacadePage(const schemes::Scheme& scheme) {
+    if (scheme.kind == schemes::SchemeKind::Canopy) {
+        return sketch::makeCanopyFacadePage();
+    }
+    return scheme.direction == schemes::WindDirection::Deg0 ? sketch::makeFacade0Page()
+                                                            : sketch::makeFacade90Page();
+}
+
+struct Page {
+    std::string_view name;
+    std::unique_ptr<sketch::SketchPage> sketch;
+};
+
+// Every page the catalogue names, built once: the roof pages in the order
+// of the scheme ids, then each facade page once in the catalogue's order.
+const std::vector<Page>& builtPages() {
+    static const std::vector<Page> pages = [] {
+        std::vector<Page> built;
+        for (std::size_t i = 0; i < schemes::kSchemeCount; ++i) {
+            const schemes::Scheme& scheme = schemes::schemeOf(static_cast<schemes::SchemeId>(i));
+            built.push_back({scheme.roofPage, makeRoofPage(scheme.id)});
+        }
+        for (const schemes::Scheme& scheme : schemes::SchemeCatalogue) {
+            const bool known = std::any_of(built.begin(), built.end(), [&](const Page& page) {
+                return page.name == scheme.facadePage;
+            });
+            if (!known) {
+                built.push_back({scheme.facadePage, makeFacadePage(scheme)});
+            }
+        }
+        return built;
+    }();
+    return pages;
+}
 
 char lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -47,18 +94,6 @@ bool sameName(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-const std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()>& builtPages() {
-    static const auto pages = [] {
-        std::array<std::unique_ptr<sketch::SketchPage>, kPages.size()> built;
-        for (std::size_t i = 0; i < kPages.size(); ++i) {
-            built[i] = kPages[i].second();
-        }
-        return built;
-    }();
-    return pages;
-}
-
 
 // The pixel size of a field's text in the window.
 constexpr double kValueSize = 11;
@@ -114,9 +149,9 @@ void SchemeDrawing::paintWithValues(QPainter& painter, const PageValues& values,
 }
 
 const SchemeDrawing* schemeDrawing(std::string_view pageName) {
-    for (std::size_t i = 0; i < kPages.size(); ++i) {
-        if (sameName(kPages[i].first, pageName)) {
-            return builtPages()[i].get();
+    for (const Page& page : builtPages()) {
+        if (sameName(page.name, pageName)) {
+            return page.sketch.get();
         }
     }
     return nullptr;
@@ -125,9 +160,8 @@ const SchemeDrawing* schemeDrawing(std::string_view pageName) {
 const std::vector<std::string_view>& schemePageNames() {
     static const std::vector<std::string_view> names = [] {
         std::vector<std::string_view> result;
-        result.reserve(std::size(kPages));
-        for (const auto& page : kPages) {
-            result.push_back(page.first);
+        for (const Page& page : builtPages()) {
+            result.push_back(page.name);
         }
         return result;
     }();

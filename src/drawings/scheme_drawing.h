@@ -89,8 +89,9 @@ public:
 // the scheme buttons ask for their pages; nullptr for an unknown name.
 const SchemeDrawing* schemeDrawing(std::string_view pageName);
 
-// The names of all pages that have a drawing, in notebook order: the roof
-// pages of `roofPages`, then the facade pages of `facadePages`.
+// The names of all pages the scheme catalogue names, each with its drawing,
+// in notebook order: the roof pages of `roofPages`, then the facade pages
+// of `facadePages`.
 const std::vector<std::string_view>& schemePageNames();
 
 } // namespace zarvo::drawings

@@ -4,11 +4,11 @@
 // makes the values, the window and the report hand them to the drawings.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 namespace zarvo::drawings {
 
@@ -87,7 +87,11 @@ struct SpotKey {
     constexpr ValueKind kind() const {
         return what == What::Distance ? ValueKind::Distance : ValueKind::Pressure;
     }
-    friend constexpr auto operator<=>(const SpotKey&, const SpotKey&) = default;
+    friend constexpr bool operator==(const SpotKey&, const SpotKey&) = default;
+    // The order of a map's keys.
+    friend constexpr bool operator<(const SpotKey& a, const SpotKey& b) {
+        return std::tie(a.what, a.zone, a.dimension) < std::tie(b.what, b.zone, b.dimension);
+    }
 };
 
 // A value as a field shows it: its text, already formatted, and its kind.

@@ -20,7 +20,7 @@ struct ComparisonColumns {
     std::optional<std::size_t> spacing; // written by "Max" runs only
 };
 
-// The target columns for the item of RadioGroup3: "Max" (0) columns 1, 2
+// The target columns for the item of the internal pressure choice: "Max" (0) columns 1, 2
 // and 3, "Min" (1) columns 4 and 5; nothing for no item.
 std::optional<ComparisonColumns> comparisonColumns(int cpiItem);
 

@@ -1,6 +1,7 @@
 // The one-row grids around the roof coefficient table: the bound rows
-// (StringGrid6 upper, StringGrid7 lower) and the roof coefficient row
-// (StringGrid5), each cell 0 the pitch and cells 1 to 5 the coefficients.
+// (upperBoundRow, lowerBoundRow) and the roof coefficient row
+// (roofCoefficientRow), each cell 0 the pitch and cells 1 to 5 the
+// coefficients.
 #pragma once
 
 #include "core/rounding.h"

@@ -1,6 +1,6 @@
 // Which members carry each zone of a scheme onto one frame: the rows of the
-// frame table (StringGrid10) the frame command fills, and the spacing each
-// row's pressure is multiplied by.
+// frame table the frame command fills, and the spacing each row's pressure
+// is multiplied by.
 #pragma once
 
 #include <array>
@@ -9,9 +9,9 @@
 namespace zarvo::schemes {
 
 enum class Spacing {
-    ColumnsDE,   // Edit5: columns of the walls D and E
-    ColumnsABC,  // Edit6: columns of the walls A, B, C and the canopy zones
-    RoofMembers, // Edit7: members of the roof zones F to J
+    ColumnsDE,   // spacingDE: columns of the walls D and E
+    ColumnsABC,  // spacingABC: columns of the walls A, B, C and the canopy zones
+    RoofMembers, // spacingFJ: members of the roof zones F to J
 };
 
 struct FrameRow {

@@ -1,5 +1,7 @@
 #include "schemes/scheme_catalogue.h"
 
+#include "schemes/blended_tables.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -44,6 +46,27 @@ const Scheme& schemeOfButton(int button) {
 const Scheme* schemeWithIndex(int schemeIndex) {
     const std::optional<SchemeId> id = schemeIdOf(schemeIndex);
     return id ? &schemeOf(*id) : nullptr;
+}
+
+std::vector<std::string> catalogueWorkbooks() {
+    std::vector<std::string> files;
+    const auto add = [&files](std::string_view file) {
+        if (!file.empty() && std::find(files.begin(), files.end(), file) == files.end()) {
+            files.emplace_back(file);
+        }
+    };
+    for (const Scheme& scheme : SchemeCatalogue) {
+        std::vector<std::string_view> tables{scheme.coefficientFile};
+        tables.insert(tables.end(), scheme.variantFiles.begin(), scheme.variantFiles.end());
+        for (const std::string_view table : tables) {
+            add(table);
+            if (scheme.kind == SchemeKind::Building && !table.empty()) {
+                add(smallAreaTwin(table));
+            }
+        }
+        add(scheme.forceFile);
+    }
+    return files;
 }
 
 std::vector<std::string> roofPageNames() {

@@ -24,8 +24,8 @@ namespace zarvo::schemes {
 // interpolation; a scheme's group is the one its selection enables.
 enum class VariantChoice {
     None,     // the table shown is used as it stands
-    MinMax,   // RadioGroup1: "Min", "Max"
-    Blockage, // RadioGroup4: "fi max", "fi 0", "fi 1" (and "fi =", built
+    MinMax,   // the coefficient set choice: "Min", "Max"
+    Blockage, // the blockage choice: "fi max", "fi 0", "fi 1" (and "fi =", built
               // from the last two)
 };
 
@@ -48,9 +48,9 @@ struct Scheme {
     std::string_view picture; // the button's picture, an asset name
 
     // What a selection shows and loads.
-    std::string_view roofPage;    // a page of Notebook
-    std::string_view facadePage;  // a page of Notebook1
-    std::string_view description; // the text put into Edit1
+    std::string_view roofPage;    // a page of the roof notebook
+    std::string_view facadePage;  // a page of the facade notebook
+    std::string_view description; // the text put into the scheme caption
     std::string_view fileStem;    // the scheme in words: the saved files' default names
     std::string_view coefficientFile;
     VariantChoice variantChoice;
@@ -72,7 +72,7 @@ struct Scheme {
     std::span<const FrameRow> frameRows;
 
     constexpr int index() const { return schemeIndexOf(id); }
-    // RadioGroup1 and RadioGroup4 after the selection: enabled when they
+    // The coefficient set and blockage choices after the selection: enabled when they
     // choose the scheme's variant workbook.
     constexpr bool minMaxEnabled() const { return variantChoice == VariantChoice::MinMax; }
     constexpr bool blockageEnabled() const { return variantChoice == VariantChoice::Blockage; }
@@ -284,13 +284,19 @@ const Scheme& schemeOfButton(int button);
 // The scheme with this schemeIndex; nothing for an index outside 0 to 8.
 const Scheme* schemeWithIndex(int schemeIndex);
 
-// The pages of Notebook, one a scheme in the order of the ids, and of
-// Notebook1, each facade page once in the order of the buttons.
+// Every workbook the catalogue names, once, by bare name: each scheme's
+// table and variant tables, a building's cpe,1 twins of them, a canopy's
+// cf table. The data folder ships exactly these (and the conversion table
+// of vb,0 and qb,0).
+std::vector<std::string> catalogueWorkbooks();
+
+// The pages of the roof notebook, one a scheme in the order of the ids, and
+// of the facade notebook, each facade page once in the order of the buttons.
 std::vector<std::string> roofPageNames();
 std::vector<std::string> facadePageNames();
 
 // The workbook the automatic interpolation loads for the scheme, chosen by
-// the item of its radio group (RadioGroup1 or RadioGroup4); nothing when the
+// the item of its radio group (the coefficient set or the blockage); nothing when the
 // scheme keeps the table shown, the group has no item selected, or the index
 // is outside the catalogue.
 std::optional<std::string_view> variantFile(int schemeIndex, int minMaxItem, int blockageItem);

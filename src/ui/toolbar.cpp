@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zarvo::ui {
@@ -25,9 +26,14 @@ namespace {
 using Handler = void (MainWindowModel::*)();
 
 struct ButtonEntry {
-    Handler handler; // its control names the button
+    const HandlerName<MainWindowModel>& handler; // its control names the button
     QString caption;
     QString icon; // an asset path
+
+    ButtonEntry(Handler member, QString text, QString picture)
+        : handler(handlerName(member)), caption(std::move(text)), icon(std::move(picture)) {}
+    ButtonEntry(const HandlerName<MainWindowModel>& entry, QString text, QString picture)
+        : handler(entry), caption(std::move(text)), icon(std::move(picture)) {}
 };
 
 // The buttons of each page, in the order of the model's pages.
@@ -36,10 +42,10 @@ using PageButtons = std::vector<ButtonEntry>;
 std::vector<PageButtons> toolbarPages() {
     std::vector<ButtonEntry> schemeButtons;
     schemeButtons.reserve(schemes::SchemeCatalogue.size());
-    const std::span<const Handler> selectors = schemeButtonHandlers();
+    const std::span<const HandlerName<MainWindowModel>> selectors = zarvo::schemeButtons();
     for (std::size_t i = 0; i < schemes::SchemeCatalogue.size() && i < selectors.size(); ++i) {
         const schemes::Scheme& scheme = schemes::SchemeCatalogue[i];
-        schemeButtons.push_back({selectors[i], qtText(scheme.caption), qtText(scheme.picture)});
+        schemeButtons.emplace_back(selectors[i], qtText(scheme.caption), qtText(scheme.picture));
     }
     return {
         {{&MainWindowModel::openTownsWindow, QStringLiteral("Карта"),
@@ -115,17 +121,17 @@ Toolbar::Toolbar(HandlerRunner& runner, PageControl& pages, QWidget* parent)
         layout->setSpacing(4);
         for (const ButtonEntry& entry : buttonsByPage[i]) {
             auto* button = new QToolButton(page);
-            button->setObjectName(controlName(entry.handler));
+            button->setObjectName(latin1(entry.handler.control));
             button->setText(entry.caption);
             button->setIcon(assetIcon(entry.icon));
             button->setIconSize(QSize(64, 64));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setAutoRaise(true);
             button->setMinimumWidth(112);
-            const Handler handler = entry.handler;
-            button->setEnabled(runner.has(model, handler));
+            const std::string_view handler = entry.handler.name;
+            button->setEnabled(runner.has(model.name(), handler));
             connect(button, &QToolButton::clicked, this,
-                    [&runner, &model, handler] { runner.run(model, handler); });
+                    [&runner, &model, handler] { runner.run(model.name(), handler); });
             layout->addWidget(button);
         }
         if (pages_.pages()[i] == kReportPage) {

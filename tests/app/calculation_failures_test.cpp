@@ -99,7 +99,7 @@ TEST_F(CalculationTest, OnlyTheEmptyTextCountsAsMissing) {
     setRow(form.roofCoefficientRow, {" ", "-0.9", "-0.8", "-0.3", "-0.4", "-1.0"});
     EXPECT_TRUE(run());
     EXPECT_TRUE(prompts.records().empty());
-    EXPECT_EQ(form.J0_Edit.text(), "-0.35");
+    EXPECT_EQ(form.duopitch0PressureJ.text(), "-0.35");
 
     // A blank coefficient of the flat roof passes too, then fails to convert.
     form.schemeIndex = 0;

@@ -49,10 +49,10 @@ TEST_F(CalculationTest, CanopyAfterABuildingRun) {
     // e and the wall row are the building's business: e stays, the walls go.
     EXPECT_EQ(form.eField.text(), "12");
     EXPECT_EQ(row(form.wallCoefficients, 0), std::vector<std::string>(5, ""));
-    EXPECT_EQ(form.F0_Edit.text(), "");
-    EXPECT_EQ(form.W0db050e_Edit.text(), "24");
-    EXPECT_EQ(form.NavesZoneA_Edit.text(), "-0.6");
-    EXPECT_EQ(form.Naves_b10_Edit.text(), "2");
+    EXPECT_EQ(form.duopitch0PressureF.text(), "");
+    EXPECT_EQ(form.duopitch0MiddleWidth.text(), "24");
+    EXPECT_EQ(form.monopitchCanopyPressureA.text(), "-0.6");
+    EXPECT_EQ(form.monopitchCanopyEdgeStripB.text(), "2");
     EXPECT_EQ(form.resultsGrid.cell(6, 2), "");
     // Only the canopy's own rows are written.
     std::vector<std::string> expectedFrame = buildingFrame;
@@ -66,7 +66,7 @@ TEST_F(CalculationTest, DuopitchCanopyZoneDOutlivesOtherRuns) {
     form.schemeIndex = 8;
     setRow(form.roofCoefficientRow, {"10", "-0.7", "-1.2", "-1.4", "-1.6", ""});
     ASSERT_TRUE(run());
-    EXPECT_EQ(form.DNavesZoneD_Edit.text(), "-0.8");
+    EXPECT_EQ(form.duopitchCanopyPressureD.text(), "-0.8");
 
     // The canopy has emptied the wall row: a building run stops at it until
     // a scheme selection writes the row again.
@@ -76,17 +76,17 @@ TEST_F(CalculationTest, DuopitchCanopyZoneDOutlivesOtherRuns) {
     EXPECT_EQ(prompts.records().back().text, "'' is not a valid floating point value");
     setRow(form.wallCoefficients, {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"});
     ASSERT_TRUE(run());
-    EXPECT_EQ(form.DNavesZoneA_Edit.text(), "");
-    EXPECT_EQ(form.DNavesZoneD_Edit.text(), "-0.8");
-    EXPECT_EQ(form.DNaves_d05_Edit.text(), "2.4");
+    EXPECT_EQ(form.duopitchCanopyPressureA.text(), "");
+    EXPECT_EQ(form.duopitchCanopyPressureD.text(), "-0.8");
+    EXPECT_EQ(form.duopitchCanopyRidgeStrip.text(), "2.4");
 
     // Its own run rewrites them, after the check.
     form.schemeIndex = 8;
     form.dField.setText("10");
     setRow(form.roofCoefficientRow, {"10", "-0.7", "-1.2", "-1.4", "-1", ""});
     ASSERT_TRUE(run());
-    EXPECT_EQ(form.DNavesZoneD_Edit.text(), "-0.5");
-    EXPECT_EQ(form.DNaves_d05_Edit.text(), "2");
+    EXPECT_EQ(form.duopitchCanopyPressureD.text(), "-0.5");
+    EXPECT_EQ(form.duopitchCanopyRidgeStrip.text(), "2");
 }
 
 } // namespace

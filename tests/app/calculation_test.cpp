@@ -58,7 +58,7 @@ const GoldenCase kGolden[] = {
      kWind0Results,
      kWind0WallRow,
      {"-0.45", "-0.25", "-0.1", "0.51", "-0.035", "-0.75", "-0.45", "-0.2", "0.25", "0"}},
-    // W0fb050e_Edit keeps its earlier text.
+    // flat0MiddleWidth keeps its earlier text.
     {"FlatRoof90",
      1,
      {},

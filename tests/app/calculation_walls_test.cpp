@@ -186,7 +186,7 @@ TEST_F(CalculationTest, NextRunShowsTheHiddenFieldsAgain) {
     form.dField.setText("12");
     ASSERT_TRUE(run());
     expectHidden({});
-    EXPECT_EQ(form.de_Edit.text(), "18");
+    EXPECT_EQ(form.wall90ExtentC.text(), "18");
 }
 
 TEST_F(CalculationTest, WallCoefficientsFromHeightOverDepth) {
@@ -213,7 +213,7 @@ TEST_F(CalculationTest, WallCoefficientsFromHeightOverDepth) {
     }
     // At 60 m qp is 1.06: zone A takes the typed -1.4.
     EXPECT_EQ(form.resultsGrid.cell(5, 2), "1.06");
-    EXPECT_EQ(form.zoneA_Edit.text(), "-1.17");
+    EXPECT_EQ(form.wall0PressureA.text(), "-1.17");
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST_F(LoadedArea, TheProgramsOwnRowsFollowTheAreaWhateverTheOrderOfClicks) {
     const Texts typedFirst = wallRow();
     EXPECT_EQ(typedFirst, wallsAt4);
     EXPECT_EQ(row(form.roofCoefficientRow), roofAt4);
-    const std::string zoneF = form.F0_Edit.text();
+    const std::string zoneF = form.duopitch0PressureF.text();
 
     // "A =" first, the area typed afterwards.
     ASSERT_TRUE(selectScheme(3)) << lastError();
@@ -153,7 +153,7 @@ TEST_F(LoadedArea, TheProgramsOwnRowsFollowTheAreaWhateverTheOrderOfClicks) {
     calculate();
     EXPECT_EQ(wallRow(), typedFirst);
     EXPECT_EQ(row(form.roofCoefficientRow), roofAt4);
-    EXPECT_EQ(form.F0_Edit.text(), zoneF);
+    EXPECT_EQ(form.duopitch0PressureF.text(), zoneF);
 
     // The area changed between two calculations: no new interpolation.
     form.loadedAreaField.setText("25");
@@ -335,7 +335,7 @@ TEST_F(CanopyWindow, CfTimesQpIsRoundedToTwoDecimalsAndEmptyWithoutCf) {
     form.forceCoefficientField.setText("x");
     EXPECT_FALSE(click(&MainWindowModel::calculate));
     EXPECT_EQ(lastError(), "'x' is not a valid floating point value");
-    EXPECT_FALSE(form.NavesZoneA_Edit.text().empty());
+    EXPECT_FALSE(form.monopitchCanopyPressureA.text().empty());
     EXPECT_EQ(form.forcePressureField.text(), "");
 }
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,11 +28,23 @@ protected:
         const HandlerTable* table = app.handlers(window.name());
         ASSERT_NE(table, nullptr);
         std::vector<std::string> names;
+        std::vector<std::pair<void (*)(Window&, std::size_t), std::size_t>> sharedItems;
         for (const zarvo::HandlerName<Window>& entry : handlerNames(&window)) {
             names.emplace_back(entry.name);
-            // A member function listed twice would give a view the first
-            // entry's control and name.
-            EXPECT_EQ(zarvo::handlerName(entry.handler).name, entry.name);
+            if (entry.handler != nullptr) {
+                // A member function listed twice would give a view the first
+                // entry's control and name.
+                EXPECT_EQ(zarvo::handlerName(entry.handler).name, entry.name);
+            } else {
+                // A shared handler: each of its controls with an item of its
+                // own.
+                ASSERT_NE(entry.shared, nullptr) << entry.name;
+                const std::pair item{entry.shared, entry.item};
+                EXPECT_EQ(std::find(sharedItems.begin(), sharedItems.end(), item),
+                          sharedItems.end())
+                    << entry.name;
+                sharedItems.push_back(item);
+            }
             EXPECT_TRUE(entry.name.starts_with(entry.control)) << entry.name;
         }
         EXPECT_EQ(table->names(), names);
@@ -65,7 +79,7 @@ TEST_F(NameTables, EveryComponentNameOnceInItsWindow) {
 }
 
 TEST_F(NameTables, SchemeButtonsInTheCatalogueOrder) {
-    const auto handlers = zarvo::schemeButtonHandlers();
+    const auto handlers = zarvo::schemeButtons();
     ASSERT_EQ(handlers.size(), zarvo::schemes::SchemeCatalogue.size());
     const HandlerTable* table = app.handlers(app.mainModel().name());
     ASSERT_NE(table, nullptr);
@@ -74,8 +88,9 @@ TEST_F(NameTables, SchemeButtonsInTheCatalogueOrder) {
     for (std::size_t i = handlers.size(); i-- > 0;) {
         const zarvo::schemes::Scheme& scheme = zarvo::schemes::SchemeCatalogue[i];
         SCOPED_TRACE(std::string(scheme.caption));
-        const auto& entry = zarvo::handlerName(handlers[i]);
+        const auto& entry = handlers[i];
         EXPECT_EQ(entry.control, "AdvToolBarButton" + std::to_string(i + 1));
+        EXPECT_EQ(entry.name, "AdvToolBarButton" + std::to_string(i + 1) + "Click");
         const HandlerTable::Handler* handler = table->find(entry.name);
         ASSERT_NE(handler, nullptr);
         ASSERT_TRUE(app.run(*handler));

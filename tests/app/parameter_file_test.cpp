@@ -101,7 +101,7 @@ TEST_F(ParameterFile, SaveThenReadUnderAnotherSchemeRestoresTheTwelveTexts) {
     // Everything changes, the duopitch canopy is selected, zmin holds a
     // value of no category.
     type(Texts(12, "1"));
-    ASSERT_TRUE(click(&MainWindowModel::selectScheme9)) << lastError();
+    ASSERT_TRUE(selectScheme(9)) << lastError();
     ASSERT_EQ(form.schemeIndex, 8);
     form.zminField.setText("17");
 

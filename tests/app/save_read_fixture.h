@@ -69,7 +69,9 @@ protected:
         return zarvo::runHandler(prompts, handler);
     }
 
-    bool selectScheme(int button) { return click(scheme_window_test::schemeButton(button)); }
+    bool selectScheme(int button) {
+        return answered({}, scheme_window_test::schemeButton(form, button));
+    }
 
     std::string lastError() const {
         for (auto it = prompts.records().rbegin(); it != prompts.records().rend(); ++it) {

@@ -29,7 +29,7 @@ protected:
         }
         form.roofPitch.setText("27");
         form.hField.setText("7.5");
-        form.zoneA_Edit.setText("-0.66");
+        form.wall0PressureA.setText("-0.66");
         form.coefficientSetChoice.setIndex(1);
         form.blockageChoice.setIndex(2);
     }
@@ -39,7 +39,7 @@ protected:
         EXPECT_EQ(row(form.lowerBoundRow), (Texts{"15", "l1", "l2", "l3", "l4", "l5"}));
         EXPECT_EQ(form.roofPitch.text(), "27");
         EXPECT_EQ(form.hField.text(), "7.5");
-        EXPECT_EQ(form.zoneA_Edit.text(), "-0.66");
+        EXPECT_EQ(form.wall0PressureA.text(), "-0.66");
         EXPECT_EQ(form.coefficientSetChoice.index(), 1);
         EXPECT_EQ(form.blockageChoice.index(), 2);
     }

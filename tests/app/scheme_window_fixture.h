@@ -32,16 +32,9 @@ namespace scheme_window_test {
 using Handler = void (zarvo::MainWindowModel::*)();
 using Texts = std::vector<std::string>;
 
-// The nine scheme buttons, AdvToolBarButton1 first.
-inline constexpr std::array<Handler, 9> kSchemeButtons{
-    &zarvo::MainWindowModel::selectScheme1, &zarvo::MainWindowModel::selectScheme2,
-    &zarvo::MainWindowModel::selectScheme3, &zarvo::MainWindowModel::selectScheme4,
-    &zarvo::MainWindowModel::selectScheme5, &zarvo::MainWindowModel::selectScheme6,
-    &zarvo::MainWindowModel::selectScheme7, &zarvo::MainWindowModel::selectScheme8,
-    &zarvo::MainWindowModel::selectScheme9};
-
-inline Handler schemeButton(int button) {
-    return kSchemeButtons.at(static_cast<std::size_t>(button - 1));
+// What scheme button N (from 1) runs: the selection of its scheme.
+inline std::function<void()> schemeButton(zarvo::MainWindowModel& form, int button) {
+    return [&form, button] { form.selectScheme(zarvo::schemes::schemeOfButton(button)); };
 }
 
 class MapSettings : public zarvo::SettingsStore {
@@ -102,7 +95,7 @@ protected:
     bool click(Handler handler) {
         return zarvo::runHandler(prompts, [&] { (form.*handler)(); });
     }
-    bool selectScheme(int button) { return click(schemeButton(button)); }
+    bool selectScheme(int button) { return zarvo::runHandler(prompts, schemeButton(form, button)); }
 
     std::string lastError() const {
         for (auto it = prompts.records().rbegin(); it != prompts.records().rend(); ++it) {

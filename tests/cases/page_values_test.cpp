@@ -46,8 +46,10 @@ CaseInput typedCase(std::string roof, int wind, const char* h, const char* d, co
     in.spacingDE = "6";
     in.spacingABC = "4";
     in.spacingFJ = "2";
-    in.coefficients = TypedRows{
-        {"18", "-1.8", "-1.2", "-0.7", "0.2", "-0.5"}, {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"}, ""};
+    TypedRows typed;
+    typed.roof = {"18", "-1.8", "-1.2", "-0.7", "0.2", "-0.5"};
+    typed.walls = {"-1.2", "-0.8", "-0.5", "0.8", "-0.7"};
+    in.coefficients = typed;
     return in;
 }
 

@@ -70,13 +70,6 @@ const std::map<SchemeId, std::multimap<std::string, std::string>> kSizeFields{
       {"d/5", "DNaves_d05_Edit"}}},
 };
 
-constexpr void (MainWindowModel::*kSchemeButtons[])() = {
-    &MainWindowModel::selectScheme1, &MainWindowModel::selectScheme2,
-    &MainWindowModel::selectScheme3, &MainWindowModel::selectScheme4,
-    &MainWindowModel::selectScheme5, &MainWindowModel::selectScheme6,
-    &MainWindowModel::selectScheme7, &MainWindowModel::selectScheme8,
-    &MainWindowModel::selectScheme9};
-
 class TaskEqualityTest : public ::testing::Test {
 protected:
     TaskEqualityTest() : tables_(std::make_unique<EmptySettings>(), ZARVO_DATA_DIR) {}
@@ -121,11 +114,7 @@ void setWindow(WindowRun& w, const CaseInputs& in, SchemeId scheme) {
     f.loadedAreaField.setText(in.loadedArea);
     f.blockageChoice.setIndex(in.blockage);
     f.blockageField.setText(in.blockagePhi);
-    const auto button = static_cast<std::size_t>(
-        std::find_if(schemes::SchemeCatalogue.begin(), schemes::SchemeCatalogue.end(),
-                     [&](const schemes::Scheme& s) { return s.id == scheme; }) -
-        schemes::SchemeCatalogue.begin());
-    ASSERT_TRUE(runHandler(w.prompts, [&] { (f.*kSchemeButtons[button])(); }));
+    ASSERT_TRUE(runHandler(w.prompts, [&] { f.selectScheme(schemes::schemeOf(scheme)); }));
     f.qb0Field.setText(in.qb0);
     f.terrainCategoryChoice.setText(in.terrain);
     f.chooseTerrainCategory();
@@ -221,8 +210,8 @@ void compareRandomCases(CoefficientTables& tables, Rounding rounding) {
                 EXPECT_EQ(textOf(result.extents, name), w.field(fieldName)) << name;
             }
             if (scheme.kind == schemes::SchemeKind::Building) {
-                EXPECT_EQ(textOf(result.extents, "b"), f.b1_Edit.text());
-                EXPECT_EQ(textOf(result.extents, "d"), f.d1_Edit.text());
+                EXPECT_EQ(textOf(result.extents, "b"), f.flat0PlanB.text());
+                EXPECT_EQ(textOf(result.extents, "d"), f.flat0PlanD.text());
                 EXPECT_EQ(textOf(result.extents, "e"), f.eField.text());
                 const bool deg0 = scheme.direction == schemes::WindDirection::Deg0;
                 EXPECT_EQ(textOf(result.extents, "A"), w.field(deg0 ? "e020_Edit" : "e0201_Edit"));
@@ -287,7 +276,8 @@ TEST_F(TaskEqualityTest, AParameterFileGivesTheWindowsTextsWithEveryRowItHolds) 
             WindowRun writer;
             MainWindowModel& f = writer.form;
             f.start();
-            ASSERT_TRUE(runHandler(writer.prompts, [&] { (f.*kSchemeButtons[c.button - 1])(); }));
+            ASSERT_TRUE(runHandler(writer.prompts,
+                                   [&] { f.selectScheme(schemes::schemeOfButton(c.button)); }));
             f.cpeChoice.setIndex(c.areaItem);
             f.loadedAreaField.setText(c.area);
             f.blockageChoice.setIndex(c.blockageItem);
@@ -301,7 +291,8 @@ TEST_F(TaskEqualityTest, AParameterFileGivesTheWindowsTextsWithEveryRowItHolds) 
         WindowRun w;
         MainWindowModel& f = w.form;
         f.start();
-        ASSERT_TRUE(runHandler(w.prompts, [&] { (f.*kSchemeButtons[c.button - 1])(); }));
+        ASSERT_TRUE(
+            runHandler(w.prompts, [&] { f.selectScheme(schemes::schemeOfButton(c.button)); }));
         w.prompts.queueAnswer(file.string());
         ASSERT_TRUE(runHandler(w.prompts, [&] { f.readParameters(); })) << w.lastMessage();
         ASSERT_TRUE(runHandler(w.prompts, [&] { f.interpolateAutomatically(); }))
