@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/main_names.h"
-#include "report/document.h"
 #include "calc/input.h"
 #include "calc/zones.h"
 #include "cases/case_input.h"
@@ -13,6 +12,7 @@
 #include "core/components.h"
 #include "core/form.h"
 #include "core/prompts.h"
+#include "report/document.h"
 #include "schemes/coefficient_table.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"

@@ -28,7 +28,8 @@ public:
     }
     void pressure(SpotKey key, double value) {
         values_.insert_or_assign(
-            key, drawings::ShownValue{shownText(value, Shown::Result, rounding_), ValueKind::Pressure});
+            key,
+            drawings::ShownValue{shownText(value, Shown::Result, rounding_), ValueKind::Pressure});
     }
     drawings::PageValues take() { return std::move(values_); }
 

@@ -90,7 +90,8 @@ std::unique_ptr<SketchPage> makeFacade0Page() {
     page->addWind(QPointF(8, 404), QPointF(48, 404), kWind);
     page->addVerticalDimension(wallTop, ground, 358, elevation.leeward, QStringLiteral("h"),
                                std::nullopt);
-    page->addMoreSpot(SpotKey::distance(Dimension::Height), QPointF(351, (wallTop + ground) / 2 + 18));
+    page->addMoreSpot(SpotKey::distance(Dimension::Height),
+                      QPointF(351, (wallTop + ground) / 2 + 18));
     addSideElevation(*page, elevation, wallTop, ground);
     return page;
 }
@@ -123,7 +124,8 @@ std::unique_ptr<SketchPage> makeFacade90Page() {
     page->addWind(QPointF(369, 404), QPointF(329, 404), kWind);
     page->addVerticalDimension(wallTop, ground, 20, elevation.leeward, QStringLiteral("h"),
                                std::nullopt);
-    page->addMoreSpot(SpotKey::distance(Dimension::Height), QPointF(26, (wallTop + ground) / 2 + 18));
+    page->addMoreSpot(SpotKey::distance(Dimension::Height),
+                      QPointF(26, (wallTop + ground) / 2 + 18));
     addSideElevation(*page, elevation, wallTop, ground);
     return page;
 }

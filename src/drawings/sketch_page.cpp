@@ -259,8 +259,7 @@ void SketchPage::paintTitled(QPainter& painter, const QString& title,
     painter.restore();
 }
 
-void SketchPage::paintTexts(QPainter& painter, const QString& title,
-                            double minimumTextSize) const {
+void SketchPage::paintTexts(QPainter& painter, const QString& title, double minimumTextSize) const {
     const auto size = [&](double pixels) { return std::max(pixels, minimumTextSize); };
     const QFont labelFont = sketchFont(size(kLabelSize));
     for (const DimensionLine& dimension : dimensions_) {

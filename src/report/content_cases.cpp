@@ -2,7 +2,6 @@
 // each, the line loads on one frame by member group, the envelope per zone,
 // and the wind profile when it is asked for.
 #include "cases/case_service.h"
-#include "core/number_text.h"
 #include "frame/frame_loads.h"
 #include "report/content_sections.h"
 #include "sitewind/wind_profile.h"
@@ -110,7 +109,8 @@ void addLineLoads(const ReportInput& in, const std::string& number, std::vector<
     if (scheme.kind == schemes::SchemeKind::Building) {
         blocks.emplace_back(TextLine{
             "q = w · a, където a е разстоянието между елементите на всяка група: колони на стени "
-            "A, B, C — a = " + b.spacingABC + " m; колони на стени D, E — a = " + b.spacingDE +
+            "A, B, C — a = " +
+            b.spacingABC + " m; колони на стени D, E — a = " + b.spacingDE +
             " m; покривни елементи F–J — a = " + b.spacingFJ +
             " m. Товарите на различните групи не са товари на един и същ елемент."});
     } else {
@@ -171,16 +171,18 @@ void addWindProfile(const ReportInput& in, const std::string& number, std::vecto
         profile.failure->raise();
     }
     blocks.emplace_back(SectionTitle{number + ". Ветрови профил по височина (раздел 4)"});
-    blocks.emplace_back(
-        TextLine{"Множителите са закръглени до 3 знака, както в прозореца "
-                 "„Ветрови профил по височина“; под zmin стойностите са при z = trunc(zmin)."});
+    blocks.emplace_back(TextLine{
+        std::string(in.set.rounding == Rounding::Exact
+                        ? "Без междинно закръгляване, показани с 4 знака"
+                        : "Множителите са закръглени до 3 знака, както в прозореца „Ветрови профил "
+                          "по височина“") +
+        "; под zmin стойностите са при z = trunc(zmin)."});
     Table table{{{"z, m", "cr", "Iv", "qb, kN/m²", "ce", "qp, kN/m²"}}};
     ProfileChart chart;
     for (std::size_t i = 0; i < heights.size(); ++i) {
         const sitewind::ProfileRow& row = (*profile.rows)[i];
-        table.rows.push_back({std::to_string(heights[i].value()), numberText(row.cr),
-                              numberText(row.Iv), numberText(row.qb), numberText(row.ce),
-                              numberText(row.qp)});
+        table.rows.push_back({std::to_string(heights[i].value()), num(row.cr), num(row.Iv),
+                              num(row.qb), num(row.ce), num(row.qp)});
         chart.points.emplace_back(row.qp, row.z);
     }
     blocks.emplace_back(std::move(table));

@@ -80,9 +80,9 @@ cases::CaseInput caseInput(const ReportInput& in, const cases::LoadCase& c) {
 void addSides(const cases::CaseResult& r, std::vector<Block>& blocks) {
     if (r.building && r.building->sides) {
         const calc::PlanSides& s = *r.building->sides;
-        blocks.emplace_back(TextLine{"d = " + num(s.d) + " m, по посока на вятъра; b = " +
-                                     num(s.b) + " m, напречно; h = " + num(*r.building->h) +
-                                     " m."});
+        blocks.emplace_back(TextLine{"d = " + num(s.d) +
+                                     " m, по посока на вятъра; b = " + num(s.b) +
+                                     " m, напречно; h = " + num(*r.building->h) + " m."});
     } else if (r.canopy && r.canopy->plan) {
         const calc::CanopyPlan& p = *r.canopy->plan;
         blocks.emplace_back(TextLine{"d = " + num(p.d) + " m, по посока на вятъра; b = " +
@@ -143,19 +143,19 @@ void addWallInterpolation(const cases::CaseResult& r, const cases::CaseResult& c
     if (upper == std::begin(kWallPoints) || upper == std::end(kWallPoints)) {
         const WallPoint& p = upper == std::end(kWallPoints) ? kWallPoints[2] : kWallPoints[0];
         blocks.emplace_back(TextLine{std::string(ratio < 1 ? "h/d ≤ 0.25" : "h/d ≥ 5") +
-                                     ": cpe,10 D = " + signedNum(p.d) +
-                                     ", cpe,10 E = " + num(p.e) + "."});
+                                     ": cpe,10 D = " + signedNum(p.d) + ", cpe,10 E = " + num(p.e) +
+                                     "."});
     } else {
         const WallPoint& lower = *(upper - 1);
         const std::string r0 = num(roundTo(ratio, 3));
-        blocks.emplace_back(Formula{
-            "табл. 7.1", "cpe,10 D = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
-            linearText(num(lower.d), num(upper->d), r0, num(lower.r), num(upper->r)),
-            signedNum(w10.windward)});
-        blocks.emplace_back(Formula{
-            "табл. 7.1", "cpe,10 E = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
-            linearText(num(lower.e), num(upper->e), r0, num(lower.r), num(upper->r)),
-            num(w10.leeward)});
+        blocks.emplace_back(
+            Formula{"табл. 7.1", "cpe,10 D = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
+                    linearText(num(lower.d), num(upper->d), r0, num(lower.r), num(upper->r)),
+                    signedNum(w10.windward)});
+        blocks.emplace_back(
+            Formula{"табл. 7.1", "cpe,10 E = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
+                    linearText(num(lower.e), num(upper->e), r0, num(lower.r), num(upper->r)),
+                    num(w10.leeward)});
     }
 }
 
@@ -164,10 +164,10 @@ void addWallBlend(const cases::CaseInput& b, const cases::CaseResult& r,
                   const cases::CaseResult& cpe10, const cases::CaseResult& cpe1,
                   std::vector<Block>& blocks) {
     const double area = parseNumber(b.loadedArea);
-    blocks.emplace_back(TextLine{
-        "Натоварена площ A = " + b.loadedArea + " m² (7.2.1, фиг. 7.2): cpe = cpe,1 − (cpe,1 − "
-        "cpe,10) · log10 A, log10 A = " + num(roundTo(std::log10(static_cast<Ext>(area)), 4)) +
-        "."});
+    blocks.emplace_back(TextLine{"Натоварена площ A = " + b.loadedArea +
+                                 " m² (7.2.1, фиг. 7.2): cpe = cpe,1 − (cpe,1 − "
+                                 "cpe,10) · log10 A, log10 A = " +
+                                 num(roundTo(std::log10(static_cast<Ext>(area)), 4)) + "."});
     Table blend{{{"Стена", "cpe,10", "cpe,1", "cpe (A)"}}};
     for (std::size_t i = 0; i < 3; ++i) {
         blend.rows.push_back({std::string(1, static_cast<char>('A' + i)), cpe10.wallRow[i],
@@ -192,9 +192,8 @@ void addWallCoefficients(const ReportInput& in, const cases::LoadCase& c,
         changed.areaItem = item;
         return cases::runCase(changed, tables);
     };
-    const cases::CaseResult cpe10 = in.building.areaItem == schemes::kCpe10Item
-                                        ? r
-                                        : atArea(schemes::kCpe10Item);
+    const cases::CaseResult cpe10 =
+        in.building.areaItem == schemes::kCpe10Item ? r : atArea(schemes::kCpe10Item);
     addWallInterpolation(r, cpe10, blocks);
     if (blended) {
         addWallBlend(in.building, r, cpe10, atArea(schemes::kCpe1Item), blocks);
@@ -202,9 +201,9 @@ void addWallCoefficients(const ReportInput& in, const cases::LoadCase& c,
         blocks.emplace_back(TextLine{"cpe,1 (A ≤ 1 m²): D = +1 за всяко h/d (табл. 7.1)."});
     }
     const calc::WallCoefficients& w = *r.building->wallCoefficients;
-    Table walls{{{"Стена", "A", "B", "C", "D", "E"},
-                 {"cpe", r.wallRow[0], r.wallRow[1], r.wallRow[2], signedNum(w.windward),
-                  num(w.leeward)}}};
+    Table walls{
+        {{"Стена", "A", "B", "C", "D", "E"},
+         {"cpe", r.wallRow[0], r.wallRow[1], r.wallRow[2], signedNum(w.windward), num(w.leeward)}}};
     blocks.emplace_back(std::move(walls));
     for (const cases::CorrelationNote& note : in.set.correlation) {
         if (note.wind == c.wind) {
@@ -287,10 +286,10 @@ void addRoof(const ReportInput& in, const CaseGroup& group, cases::TableSource& 
              std::vector<Block>& blocks) {
     const schemes::Scheme& scheme = *group.cases.front()->result.scheme;
     const bool building = scheme.kind == schemes::SchemeKind::Building;
-    blocks.emplace_back(TextLine{std::string(building ? "Покрив" : "Навес") + ": " +
-                                 std::string(scheme.caption) + ", табл. " +
-                                 std::string(enTable(scheme)) +
-                                 (scheme.roofName == "flat" ? "." : ", α = " + in.building.pitch + "°.")});
+    blocks.emplace_back(
+        TextLine{std::string(building ? "Покрив" : "Навес") + ": " + std::string(scheme.caption) +
+                 ", табл. " + std::string(enTable(scheme)) +
+                 (scheme.roofName == "flat" ? "." : ", α = " + in.building.pitch + "°.")});
     std::vector<std::string> shown;
     for (const cases::LoadCase* c : group.cases) {
         const cases::CaseResult& r = c->result;
@@ -303,9 +302,9 @@ void addRoof(const ReportInput& in, const CaseGroup& group, cases::TableSource& 
             continue;
         }
         shown.push_back(key);
-        blocks.emplace_back(TextLine{"Таблица „" + source.table + "“" +
-                                     (source.rowLabel.empty() ? "" : ", ред „" + source.rowLabel + "“") +
-                                     ":"});
+        blocks.emplace_back(
+            TextLine{"Таблица „" + source.table + "“" +
+                     (source.rowLabel.empty() ? "" : ", ред „" + source.rowLabel + "“") + ":"});
         const cases::CaseInput input = caseInput(in, *c);
         if (building && in.building.areaItem == schemes::kLoadedAreaItem && source.lower) {
             const auto atArea = [&](int item) {
@@ -358,10 +357,10 @@ void addCanopyForce(const ReportInput& in, const cases::LoadCase& c, std::vector
     const calc::CanopyPlan& p = *r.canopy->plan;
     blocks.emplace_back(TextLine{"Обща сила (7.3, табл. " + std::string(enTable(*r.scheme)) +
                                  ", израз (5.3)): cf = " + signedNum(*r.cf) + "."});
-    blocks.emplace_back(Formula{"7.3", "Aref = b · d / cos α",
-                                "Aref = " + num(p.b) + " · " + num(p.d) + " / cos " +
-                                    in.building.pitch + "°",
-                                num(roundTo(*r.referenceArea, 2)) + " m²"});
+    blocks.emplace_back(
+        Formula{"7.3", "Aref = b · d / cos α",
+                "Aref = " + num(p.b) + " · " + num(p.d) + " / cos " + in.building.pitch + "°",
+                num(roundTo(*r.referenceArea, 2)) + " m²"});
     blocks.emplace_back(Formula{"(5.3)", "Fw = cs · cd · cf · qp · Aref",
                                 "Fw = 1 · " + signedNum(*r.cf) + " · " + num(*r.canopy->peak.qp) +
                                     " · " + num(roundTo(*r.referenceArea, 2)),
@@ -376,10 +375,10 @@ void addDrawings(const ReportInput& in, const cases::LoadCase& c, std::vector<Bl
     const std::size_t index = static_cast<std::size_t>(&c - in.set.cases.data());
     const std::string which = "случай " + std::to_string(index + 1) + " (" + c.name + ")";
     if (r.canopy) {
-        blocks.emplace_back(Drawing{std::string(r.scheme->roofPage),
-                                    "Навес: w = cp,net · qp и cf · qp в kN/m² за " + which +
-                                        "; размери в m.",
-                                    std::move(values), ""});
+        blocks.emplace_back(
+            Drawing{std::string(r.scheme->roofPage),
+                    "Навес: w = cp,net · qp и cf · qp в kN/m² за " + which + "; размери в m.",
+                    std::move(values), ""});
         return;
     }
     if (r.building && r.building->pressures) {
@@ -404,8 +403,8 @@ void addCaseGroup(const ReportInput& in, const CaseGroup& group, const std::stri
                   cases::TableSource& tables, std::vector<Block>& blocks) {
     const cases::LoadCase& first = *group.cases.front();
     const cases::CaseResult& r = first.result;
-    blocks.emplace_back(SectionTitle{number + ". " + group.title + " — " +
-                                     std::string(r.scheme->caption)});
+    blocks.emplace_back(
+        SectionTitle{number + ". " + group.title + " — " + std::string(r.scheme->caption)});
     addSides(r, blocks);
     addExtents(r, blocks);
     addWallCoefficients(in, first, tables, blocks);

@@ -28,13 +28,19 @@ struct Chain {
     double vb0;
     double h;
     const calc::PeakPressure* peak;
+    std::optional<double> kr; // the terrain factor the run took
 };
 
 Chain chainOf(const cases::CaseResult& r) {
     if (r.building) {
-        return {*r.building->vb0, *r.building->h, &r.building->peak};
+        return {*r.building->vb0, *r.building->h, &r.building->peak, r.building->kr};
     }
-    return {*r.canopy->vb0, *r.canopy->h, &r.canopy->peak};
+    return {*r.canopy->vb0, *r.canopy->h, &r.canopy->peak, r.canopy->kr};
+}
+
+// kr as the run took it: the field's, or in the exact mode the one from z0.
+std::string krText(const ReportInput& in, const Chain& chain) {
+    return in.set.rounding == Rounding::Exact && chain.kr ? num(*chain.kr) : in.building.kr;
 }
 
 std::string loadedAreaText(const cases::CaseInput& b) {
@@ -90,7 +96,7 @@ void addInputData(const ReportInput& in, std::vector<Block>& blocks) {
                 {"Категория на терена", in.terrainCategory, ""},
                 {"Параметър на грапавост z0", b.z0, "m"},
                 {"Минимална височина zmin", b.zmin, "m"},
-                {"Коефициент на терена kr", b.kr, ""}}};
+                {"Коефициент на терена kr", krText(in, chain), ""}}};
     blocks.emplace_back(std::move(site));
 
     Table building{{{isCanopy(in) ? "Навес" : "Сграда", "Стойност", "Мярка"},
@@ -134,8 +140,7 @@ void addAssumptions(const ReportInput& in, std::vector<Block>& blocks) {
         std::string height = "ze = h за стените и покрива (7.2.2(1)).";
         const double h = chain.h;
         const bool tall = std::any_of(in.set.cases.begin(), in.set.cases.end(), [&](const auto& c) {
-            return c.result.building && c.result.building->sides &&
-                   h > c.result.building->sides->b;
+            return c.result.building && c.result.building->sides && h > c.result.building->sides->b;
         });
         if (tall) {
             height.append(" Където h > b, ивиците по фигура 7.4 не се прилагат: ze = h по цялата "
@@ -164,9 +169,15 @@ void addAssumptions(const ReportInput& in, std::vector<Block>& blocks) {
                         "“ на таблицата на националното приложение.");
     }
     lines.push_back("vb,0 = 40 · √qb,0 (от qb,0 = ρ/2 · vb,0², ρ = 1.25 kg/m³).");
-    lines.push_back("Закръгляване: всеки множител на qp (vb,0, qb, cr, Iv, ce, qp), коефициентите "
-                    "и наляганията се закръгляват до 2 знака след десетичната точка, половинките "
-                    "към четна цифра, преди да влязат в следващата стъпка.");
+    if (in.set.rounding == Rounding::Exact) {
+        lines.push_back("Закръгляване: без междинно закръгляване — нищо не се закръглява, преди да "
+                        "се използва (kr = 0.19 · (z0 / 0.05)^0.07 от z0); записката показва "
+                        "стойностите с 4 знака след десетичната точка.");
+    } else {
+        lines.push_back("Закръгляване: всеки множител на qp (vb,0, qb, cr, Iv, ce, qp), "
+                        "коефициентите и наляганията се закръгляват до 2 знака след десетичната "
+                        "точка, половинките към четна цифра, преди да влязат в следващата стъпка.");
+    }
     for (std::string& line : lines) {
         blocks.emplace_back(TextLine{std::move(line)});
     }
@@ -189,11 +200,12 @@ void addPeakPressure(const ReportInput& in, std::vector<Block>& blocks) {
     blocks.emplace_back(Formula{"4.3.2, 7.2.2", "z = max(ze; zmin), ze = h",
                                 "z = max(" + num(chain.h) + "; " + b.zmin + ")", z + " m"});
     blocks.emplace_back(Formula{"(4.4)", "cr = kr · ln(z / z0)",
-                                "cr = " + b.kr + " · ln(" + z + " / " + b.z0 + ")", num(*p.cr)});
+                                "cr = " + krText(in, chain) + " · ln(" + z + " / " + b.z0 + ")",
+                                num(*p.cr)});
     blocks.emplace_back(Formula{"(4.7)", "Iv = kI / (co · ln(z / z0))",
                                 "Iv = 1 / (1 · ln(" + z + " / " + b.z0 + "))", num(*p.Iv)});
-    blocks.emplace_back(
-        Formula{"(4.10)", "qb = ρ/2 · vb²", "qb = 0.625 · " + vb + "² / 1000", num(*p.qb) + " kN/m²"});
+    blocks.emplace_back(Formula{"(4.10)", "qb = ρ/2 · vb²", "qb = 0.625 · " + vb + "² / 1000",
+                                num(*p.qb) + " kN/m²"});
     blocks.emplace_back(Formula{"(4.3), (4.8)", "ce = co² · cr² · (1 + 7 · Iv)",
                                 "ce = 1 · " + num(*p.cr) + "² · (1 + 7 · " + num(*p.Iv) + ")",
                                 num(*p.ce)});

@@ -15,9 +15,24 @@
 namespace zarvo::report {
 
 // Numbers as the report writes them: the program's one number text, a sign
-// before every positive coefficient.
+// before every positive coefficient. By steps every number is as the
+// calculation rounded it; in the exact mode the note shows 4 decimals, so
+// that a hand check agrees to the last digit shown.
 std::string num(double value);
 std::string signedNum(double value);
+
+// The rounding the numbers of one document are written for, while it is
+// made (reportDocument sets it).
+class NumberMode {
+public:
+    explicit NumberMode(Rounding rounding);
+    ~NumberMode();
+    NumberMode(const NumberMode&) = delete;
+    NumberMode& operator=(const NumberMode&) = delete;
+
+private:
+    Rounding previous_;
+};
 
 // The cases of the set, in its order, that belong to one detailed section:
 // a building's wind direction, or one row of a canopy.

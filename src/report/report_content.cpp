@@ -1,14 +1,32 @@
 #include "report/report_content.h"
 
 #include "core/number_text.h"
+#include "core/numbers.h"
 #include "report/content_sections.h"
 
 #include <algorithm>
 
 namespace zarvo::report {
 
+namespace {
+
+// The decimals of the exact mode's note.
+constexpr int kExactDecimals = 4;
+
+thread_local Rounding documentRounding = Rounding::Steps;
+
+} // namespace
+
+NumberMode::NumberMode(Rounding rounding) : previous_(documentRounding) {
+    documentRounding = rounding;
+}
+
+NumberMode::~NumberMode() {
+    documentRounding = previous_;
+}
+
 std::string num(double value) {
-    return numberText(value);
+    return numberText(documentRounding == Rounding::Exact ? roundTo(value, kExactDecimals) : value);
 }
 
 std::string signedNum(double value) {
@@ -66,6 +84,7 @@ std::vector<CaseGroup> caseGroups(const cases::LoadCaseSet& set) {
 }
 
 Document reportDocument(const ReportInput& in, cases::TableSource& tables) {
+    const NumberMode mode(in.set.rounding);
     Document document;
     document.title = "Ветрови въздействия по БДС EN 1991-1-4";
     document.object = in.object;

@@ -73,7 +73,8 @@ TEST_F(ExactWindowTest, ACoefficientTypedOverTheInterpolatedOneIsUsedAsTyped) {
     form.roofCoefficientRow.setCell(1, 0, "-0.8");
     ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
     EXPECT_NEAR(form.lastCase()->roofCoefficient(1), -0.8, 0);
-    EXPECT_EQ(form.duopitch0PressureF.text(), zarvo::numberText(zarvo::roundTo((-0.8 + 0.3) * qp, 3)));
+    EXPECT_EQ(form.duopitch0PressureF.text(),
+              zarvo::numberText(zarvo::roundTo((-0.8 + 0.3) * qp, 3)));
 }
 
 TEST_F(ExactWindowTest, ByStepsTheWindowShowsTheRoundedChain) {

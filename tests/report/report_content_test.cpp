@@ -8,6 +8,7 @@
 #include "app/main_calculation.h"
 #include "cases/load_cases.h"
 #include "core/number_text.h"
+#include "core/numbers.h"
 
 #include <cmath>
 #include <regex>
@@ -87,8 +88,9 @@ TEST_F(ReportContent, NamesEveryAssumptionWithItsClause) {
     for (const char* clause :
          {"cs · cd = 1 (6.2(1))", "ze = h за стените и покрива (7.2.2(1))", "(4.3.3)",
           "cprob = 1 (4.2, бележка 4)", "kI = 1 (4.4(1))", "ρ = 1.25 kg/m³ (4.5(1))",
-          "kr = 0.19 · (z0 / z0,II)^0.07 (4.3.2, израз (4.5))", "vm(z) = cr(z) · co(z) · vb (4.3.1)",
-          "(7.2.9(6), бележка 2)", "vb,0 = 40 · √qb,0", "половинките към четна цифра"}) {
+          "kr = 0.19 · (z0 / z0,II)^0.07 (4.3.2, израз (4.5))",
+          "vm(z) = cr(z) · co(z) · vb (4.3.1)", "(7.2.9(6), бележка 2)", "vb,0 = 40 · √qb,0",
+          "половинките към четна цифра"}) {
         EXPECT_NE(text.find(clause), std::string::npos) << clause;
     }
     // A low building needs neither of the warnings.
@@ -219,6 +221,23 @@ TEST_F(ReportContent, ACanopysBlockageBlendAndOverallForce) {
             .append(" kN");
         EXPECT_NE(text.find(force), std::string::npos) << force;
     }
+}
+
+TEST_F(ReportContent, SaysWhichRoundingMadeIt) {
+    prepareScheme(3);
+    const std::string steps = flattened(reportText("steps.pdf"));
+    EXPECT_NE(steps.find("половинките към четна цифра"), std::string::npos);
+    form.exactRoundingChoice.setChecked(true);
+    const zarvo::cases::LoadCaseSet set = windowSet();
+    ASSERT_FALSE(set.failure);
+    ASSERT_EQ(set.rounding, zarvo::Rounding::Exact);
+    const std::string exact = flattened(reportText("exact.pdf"));
+    EXPECT_NE(exact.find("без междинно закръгляване"), std::string::npos);
+    EXPECT_EQ(exact.find("половинките към четна цифра"), std::string::npos);
+    // qp with 4 decimals, as the exact chain gives it.
+    const double qp = *set.cases.front().result.building->peak.qp;
+    const std::string shown = numberText(zarvo::roundTo(qp, 4)) + " kN/m²";
+    EXPECT_NE(exact.find(shown), std::string::npos) << shown;
 }
 
 TEST_F(ReportContent, TheWindProfileSectionIsThereWhenAskedFor) {
