@@ -77,6 +77,13 @@ cases::CaseInput caseInput(const ReportInput& in, const cases::LoadCase& c) {
     return input;
 }
 
+// The case run again with one of its choices changed: a blend's end.
+cases::CaseResult runWithItem(cases::CaseInput input, int cases::CaseInput::*item, int value,
+                              cases::TableSource& tables) {
+    input.*item = value;
+    return cases::runCase(input, tables);
+}
+
 void addSides(const cases::CaseResult& r, std::vector<Block>& blocks) {
     if (r.building && r.building->sides) {
         const calc::PlanSides& s = *r.building->sides;
@@ -188,9 +195,7 @@ void addWallCoefficients(const ReportInput& in, const cases::LoadCase& c,
     const cases::CaseInput input = caseInput(in, c);
     const bool blended = in.building.areaItem == schemes::kLoadedAreaItem;
     const auto atArea = [&](int item) {
-        cases::CaseInput changed = input;
-        changed.areaItem = item;
-        return cases::runCase(changed, tables);
+        return runWithItem(input, &cases::CaseInput::areaItem, item, tables);
     };
     const cases::CaseResult cpe10 =
         in.building.areaItem == schemes::kCpe10Item ? r : atArea(schemes::kCpe10Item);
@@ -282,6 +287,28 @@ void addBlendTable(const schemes::Scheme& scheme, const std::string& title,
     blocks.emplace_back(std::move(table));
 }
 
+// A blend of two tables: the choice that names its ends, and the titles.
+struct BlendEnds {
+    int cases::CaseInput::*item;
+    int first, second;
+    std::string firstName, secondName, blendedName, title;
+};
+
+// The bound rows of both ends of a blend and of the blend itself.
+void addBlend(const schemes::Scheme& scheme, const BlendEnds& ends, const cases::CaseInput& input,
+              const cases::CoefficientSource& blended, cases::TableSource& tables,
+              std::vector<Block>& blocks) {
+    const cases::CaseResult first = runWithItem(input, ends.item, ends.first, tables);
+    const cases::CaseResult second = runWithItem(input, ends.item, ends.second, tables);
+    if (!first.sources.empty() && !second.sources.empty()) {
+        addBlendTable(scheme, ends.title,
+                      {{ends.firstName, &first.sources.front()},
+                       {ends.secondName, &second.sources.front()},
+                       {ends.blendedName, &blended}},
+                      blocks);
+    }
+}
+
 void addRoof(const ReportInput& in, const CaseGroup& group, cases::TableSource& tables,
              std::vector<Block>& blocks) {
     const schemes::Scheme& scheme = *group.cases.front()->result.scheme;
@@ -307,43 +334,25 @@ void addRoof(const ReportInput& in, const CaseGroup& group, cases::TableSource& 
                      (source.rowLabel.empty() ? "" : ", ред „" + source.rowLabel + "“") + ":"});
         const cases::CaseInput input = caseInput(in, *c);
         if (building && in.building.areaItem == schemes::kLoadedAreaItem && source.lower) {
-            const auto atArea = [&](int item) {
-                cases::CaseInput changed = input;
-                changed.areaItem = item;
-                return cases::runCase(changed, tables);
-            };
-            const cases::CaseResult cpe10 = atArea(schemes::kCpe10Item);
-            const cases::CaseResult cpe1 = atArea(schemes::kCpe1Item);
-            if (!cpe10.sources.empty() && !cpe1.sources.empty()) {
-                addBlendTable(scheme,
-                              "Натоварена площ A = " + in.building.loadedArea +
-                                  " m²: всяка клетка на граничните редове е cpe = cpe,1 − (cpe,1 − "
-                                  "cpe,10) · log10 A, закръглена до 2 знака.",
-                              {{"cpe,10", &cpe10.sources.front()},
-                               {"cpe,1", &cpe1.sources.front()},
-                               {"A = " + in.building.loadedArea + " m²", &source}},
-                              blocks);
-            }
+            const std::string area = "A = " + in.building.loadedArea + " m²";
+            addBlend(scheme,
+                     {&cases::CaseInput::areaItem, schemes::kCpe10Item, schemes::kCpe1Item,
+                      "cpe,10", "cpe,1", area,
+                      "Натоварена площ " + area +
+                          ": всяка клетка на граничните редове е cpe = cpe,1 − (cpe,1 − cpe,10) · "
+                          "log10 A, закръглена до 2 знака."},
+                     input, source, tables, blocks);
         }
         if (!building && in.building.blockageItem == schemes::kBlockageFieldItem &&
             c->variant == "min" && source.lower) {
-            const auto atBlockage = [&](int item) {
-                cases::CaseInput changed = input;
-                changed.blockageItem = item;
-                return cases::runCase(changed, tables);
-            };
-            const cases::CaseResult fi0 = atBlockage(schemes::kNoBlockageItem);
-            const cases::CaseResult fi1 = atBlockage(schemes::kFullBlockageItem);
-            if (!fi0.sources.empty() && !fi1.sources.empty()) {
-                addBlendTable(scheme,
-                              "Блокаж φ = " + in.building.blockage +
-                                  " (7.3(3)): всяка клетка на граничните редове е c = c(φ=0) + φ · "
-                                  "(c(φ=1) − c(φ=0)), закръглена до 2 знака.",
-                              {{"φ = 0", &fi0.sources.front()},
-                               {"φ = 1", &fi1.sources.front()},
-                               {"φ = " + in.building.blockage, &source}},
-                              blocks);
-            }
+            const std::string phi = "φ = " + in.building.blockage;
+            addBlend(scheme,
+                     {&cases::CaseInput::blockageItem, schemes::kNoBlockageItem,
+                      schemes::kFullBlockageItem, "φ = 0", "φ = 1", phi,
+                      "Блокаж " + phi +
+                          " (7.3(3)): всяка клетка на граничните редове е c = c(φ=0) + φ · "
+                          "(c(φ=1) − c(φ=0)), закръглена до 2 знака."},
+                     input, source, tables, blocks);
         }
         addPitchInterpolation(scheme, source, r.roofRow, in.building.pitch, blocks);
     }
