@@ -78,10 +78,11 @@ cases::CaseInput caseInput(const ReportInput& in, const cases::LoadCase& c) {
 }
 
 // The case run again with one of its choices changed: a blend's end.
-cases::CaseResult runWithItem(cases::CaseInput input, int cases::CaseInput::*item, int value,
+cases::CaseResult runWithItem(const cases::CaseInput& input, int cases::CaseInput::*item, int value,
                               cases::TableSource& tables) {
-    input.*item = value;
-    return cases::runCase(input, tables);
+    cases::CaseInput changed = input;
+    changed.*item = value;
+    return cases::runCase(changed, tables);
 }
 
 void addSides(const cases::CaseResult& r, std::vector<Block>& blocks) {

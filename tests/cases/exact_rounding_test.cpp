@@ -170,8 +170,10 @@ TEST(ExactRounding, PressuresAndLineLoadsFollowTheUnroundedValues) {
     ASSERT_EQ(r.lineLoads.size(), r.scheme->frameRows.size());
     for (std::size_t k = 0; k < r.lineLoads.size(); ++k) {
         const schemes::FrameRow& row = r.scheme->frameRows[k];
-        EXPECT_NEAR(r.lineLoads[k],
-                    w[row.row - 1] * spacings[static_cast<std::size_t>(row.spacing)], 1e-12)
+        // A zone the roof does not have (J of a flat roof) carries nothing.
+        const double pressure = row.row - 1 < w.size() ? w[row.row - 1] : 0.0;
+        EXPECT_NEAR(r.lineLoads[k], pressure * spacings[static_cast<std::size_t>(row.spacing)],
+                    1e-12)
             << row.row;
     }
     // 0.522604...: by steps qp 0.5 and cpe,D 0.73 gave 0.52.
