@@ -7,7 +7,7 @@
 #include "cases/load_cases.h"
 
 #include "core/number_text.h"
-#include "files/xls_reader.h"
+#include "shipped_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +19,7 @@
 namespace zarvo::cases {
 namespace {
 
-class ShippedTables : public TableSource {
-public:
-    const TextGrid& table(std::string_view name) override {
-        auto found = read_.find(std::string(name));
-        if (found == read_.end()) {
-            found = read_
-                        .emplace(std::string(name),
-                                 files::readFirstSheet(std::filesystem::path(ZARVO_DATA_DIR) /
-                                                       std::string(name)))
-                        .first;
-        }
-        return found->second;
-    }
-
-private:
-    std::map<std::string, TextGrid> read_;
-};
+using test::ShippedTables;
 
 // A flat roof with its coefficients typed, on the site and height given.
 CaseInput flatRoof(std::string qb0, std::string z0, std::string zmin, std::string h,

@@ -6,7 +6,7 @@
 #include "cases/load_cases.h"
 
 #include "core/number_text.h"
-#include "files/xls_reader.h"
+#include "shipped_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +19,7 @@
 namespace zarvo::cases {
 namespace {
 
-// The shipped workbooks, each read once.
-class BuiltTables : public TableSource {
-public:
-    const TextGrid& table(std::string_view name) override {
-        auto found = read_.find(std::string(name));
-        if (found == read_.end()) {
-            found = read_
-                        .emplace(std::string(name),
-                                 files::readFirstSheet(std::filesystem::path(ZARVO_DATA_DIR) /
-                                                       std::string(name)))
-                        .first;
-        }
-        return found->second;
-    }
-
-private:
-    std::map<std::string, TextGrid> read_;
-};
+using BuiltTables = test::ShippedTables;
 
 // The window's start-up building: terrain IV, 6 m, 12 by 30 m, pitch 18.
 CaseInput building(std::string roof) {
