@@ -14,6 +14,11 @@ class HelpWindowModel;
 namespace help_names {
 
 inline constexpr const char* window = "THelp_Form";
+// The legend's fields, named for the widgets' object names only: the model
+// holds no field for them.
+inline constexpr const char* inputsLegend = "InputsLegend_Edit";
+inline constexpr const char* distancesLegend = "DistancesLegend_Edit";
+inline constexpr const char* pressuresLegend = "PressuresLegend_Edit";
 
 } // namespace help_names
 

@@ -101,11 +101,15 @@ void MainWindowModel::writeForceCoefficient(bool manual) {
     const double alpha = parseNumber(roofPitch.text());
     const std::optional<double> phi = blockage();
     const files::LoadedSheet forces = dataFolder_.readSheet(scheme->forceFile);
-    const double cf =
-        manual ? schemes::forceCoefficientBetween(
-                     forces.texts, alpha, parseNumber(lowerBoundRow.cell(0, 0)),
-                     parseNumber(upperBoundRow.cell(0, 0)), phi, rounding())
-               : schemes::interpolateForceCoefficient(forces.texts, alpha, phi, rounding());
+    double cf = 0;
+    if (manual) {
+        const double lowerAngle = boundRow(lowerBoundRow, exact_.lowerRow).number(0);
+        const double upperAngle = boundRow(upperBoundRow, exact_.upperRow).number(0);
+        cf = schemes::forceCoefficientBetween(forces.texts, alpha, lowerAngle, upperAngle, phi,
+                                              rounding());
+    } else {
+        cf = schemes::interpolateForceCoefficient(forces.texts, alpha, phi, rounding());
+    }
     forceCoefficientField.setText(schemes::coefficientText(cf, rounding()));
     keepNumber(exact_.cf, forceCoefficientField.text(), cf);
 }
@@ -148,14 +152,14 @@ void MainWindowModel::followLoadedArea() {
         if (ownRow && areaWrites_.roofRowSource == RoofRowSource::FlatPick) {
             pickFlatRoofRow(areaWrites_.pickedRow);
         } else if (ownRow) {
-            TextGrid lower = lowerBoundRow.texts();
-            TextGrid upper = upperBoundRow.texts();
+            schemes::BoundRow lower = boundRow(lowerBoundRow, exact_.lowerRow);
+            schemes::BoundRow upper = boundRow(upperBoundRow, exact_.upperRow);
             TextGrid coefficients = roofCoefficientRow.texts();
             const auto values = cases::interpolateAt(schemes::schemeWithIndex(schemeIndex),
                                                      shownTable(), areaWrites_.interpolatedPitch,
                                                      lower, upper, coefficients, rounding());
-            lowerBoundRow.assign(std::move(lower));
-            upperBoundRow.assign(std::move(upper));
+            showBoundRow(std::move(lower), lowerBoundRow, exact_.lowerRow);
+            showBoundRow(std::move(upper), upperBoundRow, exact_.upperRow);
             roofCoefficientRow.assign(std::move(coefficients));
             keepRoofNumbers(values);
             keepRoofRow(RoofRowSource::Interpolation);

@@ -16,26 +16,38 @@
 
 namespace zarvo {
 
-namespace {
-
-// The table row `row` into the bound row `bound`, through the texts the
-// scheme code works on.
-void copyBoundRow(const TextGrid& table, std::size_t row, Grid& bound) {
-    TextGrid texts = bound.texts();
-    schemes::copyBoundRow(table, row, texts);
-    bound.assign(std::move(texts));
-}
-
-} // namespace
-
 void MainWindowModel::chooseLowerBound() {
-    roofCoefficientRow.clear();
-    copyBoundRow(roofCoefficientTable.texts(), roofCoefficientTable.row(), lowerBoundRow);
+    pickBound(lowerBoundRow, exact_.lowerRow);
 }
 
 void MainWindowModel::chooseUpperBound() {
+    pickBound(upperBoundRow, exact_.upperRow);
+}
+
+void MainWindowModel::pickBound(Grid& grid, KeptRow& kept) {
     roofCoefficientRow.clear();
-    copyBoundRow(roofCoefficientTable.texts(), roofCoefficientTable.row(), upperBoundRow);
+    schemes::BoundRow bound = boundRow(grid, kept);
+    schemes::copyBoundRow(shownTable(), roofCoefficientTable.row(), bound);
+    showBoundRow(std::move(bound), grid, kept);
+}
+
+schemes::BoundRow MainWindowModel::boundRow(const Grid& grid, const KeptRow& kept) const {
+    schemes::BoundRow row;
+    row.texts = grid.texts();
+    for (std::size_t k = 0; k < row.numbers.size(); ++k) {
+        row.numbers[k] = keptValue(kept[k], grid.cell(k, 0));
+    }
+    return row;
+}
+
+void MainWindowModel::showBoundRow(schemes::BoundRow row, Grid& grid, KeptRow& kept) const {
+    grid.assign(std::move(row.texts));
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        kept[k].reset();
+        if (row.numbers[k]) {
+            keepNumber(kept[k], grid.cell(k, 0), *row.numbers[k]);
+        }
+    }
 }
 
 void MainWindowModel::chooseFlatRoofRow() {
@@ -53,29 +65,29 @@ void MainWindowModel::pickFlatRoofRow(std::size_t row) {
     // A cell that is no number (a heading picked) keeps no number.
     for (std::size_t k = 1; k <= schemes::kCoefficientCount; ++k) {
         exact_.roofRow[k].reset();
-        const std::string& text = roofCoefficientRow.cell(k, 0);
-        if (calc::readInput(text).isNumber()) {
-            keepNumber(exact_.roofRow[k], text, table.number(schemes::kAngleColumn + k, row));
+        if (const auto number = table.numberAt(schemes::kAngleColumn + k, row)) {
+            keepNumber(exact_.roofRow[k], roofCoefficientRow.cell(k, 0), *number);
         }
     }
 }
 
 void MainWindowModel::interpolateManually() {
     const double alpha = parseNumber(roofPitch.text());
+    const schemes::BoundRow upper = boundRow(upperBoundRow, exact_.upperRow);
+    const schemes::BoundRow lower = boundRow(lowerBoundRow, exact_.lowerRow);
     roofCoefficientRow.setCell(0, 0, numberText(alpha));
     for (std::size_t k = 1; k <= schemes::kCoefficientCount; ++k) {
         // A zero bound marks a zone the table does not have; that shortcut
         // is kept only for cells the scheme's calculation does not read, so
         // a genuine zero coefficient still interpolates.
         if (!schemes::schemeUsesCell(schemeIndex, k)) {
-            const double upper = parseNumber(upperBoundRow.cell(k, 0));
-            const double lower = parseNumber(lowerBoundRow.cell(k, 0));
-            if (upper == 0 || lower == 0) {
+            const double upperValue = upper.number(k);
+            const double lowerValue = lower.number(k);
+            if (upperValue == 0 || lowerValue == 0) {
                 continue;
             }
         }
-        const double w = schemes::interpolateCell(alpha, upperBoundRow.texts(),
-                                                  lowerBoundRow.texts(), k, rounding());
+        const double w = schemes::interpolateCell(alpha, upper, lower, k, rounding());
         roofCoefficientRow.setCell(k, 0, schemes::coefficientText(w, rounding()));
         keepNumber(exact_.roofRow[k], roofCoefficientRow.cell(k, 0), w);
     }
@@ -89,13 +101,13 @@ void MainWindowModel::interpolateAutomatically() {
     // Read from the current data folder; the setting is not read again.
     loadInterpolationTable();
     const double alpha = parseNumber(roofPitch.text());
-    TextGrid lower = lowerBoundRow.texts();
-    TextGrid upper = upperBoundRow.texts();
+    schemes::BoundRow lower = boundRow(lowerBoundRow, exact_.lowerRow);
+    schemes::BoundRow upper = boundRow(upperBoundRow, exact_.upperRow);
     TextGrid coefficients = roofCoefficientRow.texts();
     // What the rows got before a failure stays in them.
     const auto show = [&] {
-        lowerBoundRow.assign(std::move(lower));
-        upperBoundRow.assign(std::move(upper));
+        showBoundRow(std::move(lower), lowerBoundRow, exact_.lowerRow);
+        showBoundRow(std::move(upper), upperBoundRow, exact_.upperRow);
         roofCoefficientRow.assign(std::move(coefficients));
     };
     std::array<double, schemes::kCoefficientCount> values{};

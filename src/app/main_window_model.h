@@ -13,6 +13,7 @@
 #include "core/form.h"
 #include "core/prompts.h"
 #include "report/document.h"
+#include "schemes/coefficient_rows.h"
 #include "schemes/coefficient_table.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"
@@ -402,14 +403,25 @@ private:
         TextGrid roofRow;
     };
     LoadedAreaWrites areaWrites_;
+    // One number per cell of a one-row grid of the roof table's layout.
+    using KeptRow = std::array<std::optional<KeptNumber>, schemes::kCoefficientCount + 1>;
     void keepRoofRow(RoofRowSource source);
     // The flat roof's pick of table row `row` into roofCoefficientRow.
     void pickFlatRoofRow(std::size_t row);
+    // A bound pick: the table row selected into `grid`.
+    void pickBound(Grid& grid, KeptRow& kept);
+    // A bound row grid with the numbers kept behind its texts, and back.
+    schemes::BoundRow boundRow(const Grid& grid, const KeptRow& kept) const;
+    void showBoundRow(schemes::BoundRow row, Grid& grid, KeptRow& kept) const;
 
     // The numbers behind the texts the window wrote in exact
     // (main_exact_rounding.cpp).
     struct ExactNumbers {
-        std::array<std::optional<KeptNumber>, 6> roofRow;
+        KeptRow roofRow;
+        // The bound rows' numbers as copied from the table (a blend's value
+        // behind the rounded text it shows).
+        KeptRow upperRow;
+        KeptRow lowerRow;
         std::array<std::optional<KeptNumber>, calc::kWallCoefCount> wallRow;
         std::optional<KeptNumber> cf;
         std::array<std::optional<KeptNumber>, calc::kZoneCount> framePressures;

@@ -48,12 +48,12 @@ struct InterpolatedRow {
 InterpolatedRow interpolatedRow(const CaseInput& in, const Scheme& scheme, int item, double alpha,
                                 TableSource& tables) {
     const MadeTable table = makeTable(in, interpolationTable(in, scheme, item), tables);
-    TextGrid lower(kRowCells, 1);
-    TextGrid upper(kRowCells, 1);
+    schemes::BoundRow lower;
+    schemes::BoundRow upper;
     TextGrid row(kRowCells, 1);
     const auto numbers =
         interpolateAt(&scheme, table.table(), alpha, lower, upper, row, in.rounding);
-    return {rowTexts(row), numbers, {table.name, {}, rowTexts(lower), rowTexts(upper)}};
+    return {rowTexts(row), numbers, {table.name, {}, rowTexts(lower.texts), rowTexts(upper.texts)}};
 }
 
 bool isFlatRoof(const Scheme& scheme) {

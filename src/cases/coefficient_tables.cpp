@@ -50,9 +50,11 @@ MadeTable makeTable(const CaseInput& in, const schemes::TableChoice& choice, Tab
     return made;
 }
 
-std::array<double, schemes::kCoefficientCount>
-interpolateAt(const schemes::Scheme* scheme, const schemes::CoefficientTable& table, double alpha,
-              TextGrid& lower, TextGrid& upper, TextGrid& row, Rounding rounding) {
+std::array<double, schemes::kCoefficientCount> interpolateAt(const schemes::Scheme* scheme,
+                                                             const schemes::CoefficientTable& table,
+                                                             double alpha, schemes::BoundRow& lower,
+                                                             schemes::BoundRow& upper,
+                                                             TextGrid& row, Rounding rounding) {
     if (scheme != nullptr) {
         schemes::checkInterpolationPitch(*scheme, table, alpha);
     }

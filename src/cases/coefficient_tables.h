@@ -8,6 +8,7 @@
 #include "cases/case_input.h"
 #include "cases/table_source.h"
 #include "core/text_grid.h"
+#include "schemes/coefficient_rows.h"
 #include "schemes/roof_interpolation.h"
 #include "schemes/scheme_catalogue.h"
 #include "schemes/table_choice.h"
@@ -56,6 +57,6 @@ MadeTable makeTable(const CaseInput& in, const schemes::TableChoice& choice, Tab
 // written before it.
 std::array<double, schemes::kCoefficientCount>
 interpolateAt(const schemes::Scheme* scheme, const schemes::CoefficientTable& table, double alpha,
-              TextGrid& lower, TextGrid& upper, TextGrid& row, Rounding rounding);
+              schemes::BoundRow& lower, schemes::BoundRow& upper, TextGrid& row, Rounding rounding);
 
 } // namespace zarvo::cases

@@ -60,6 +60,11 @@ double CoefficientTable::number(std::size_t col, std::size_t row) const {
     return parseNumber(text(col, row));
 }
 
+std::optional<double> CoefficientTable::numberAt(std::size_t col, std::size_t row) const {
+    const Cell* cell = cellAt(col, row);
+    return cell != nullptr ? cell->number : std::nullopt;
+}
+
 int CoefficientTable::whole(std::size_t col, std::size_t row) const {
     const Cell* cell = cellAt(col, row);
     if (cell != nullptr && cell->whole) {

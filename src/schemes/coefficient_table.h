@@ -29,6 +29,8 @@ public:
     // The number in the cell; the conversion error of its text when it is
     // none (a cell outside the table is the empty text).
     double number(std::size_t col, std::size_t row) const;
+    // The number in the cell, none when it holds no number.
+    std::optional<double> numberAt(std::size_t col, std::size_t row) const;
     // The cell read as a whole number, as the automatic interpolation reads
     // the angles: the integer conversion's error when it is none.
     int whole(std::size_t col, std::size_t row) const;

@@ -1,5 +1,6 @@
 #include "ui/help_window.h"
 
+#include "app/help_names.h"
 #include "app/help_window_model.h"
 #include "ui/colours.h"
 #include "ui/field_binding.h"
@@ -50,9 +51,9 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
         QColor colour;
     };
     const LegendEntry legend[] = {
-        {"InputsLegend_Edit", kHelpLegendInputs, kInputColour},
-        {"DistancesLegend_Edit", kHelpLegendDistances, kDistanceColour},
-        {"PressuresLegend_Edit", kHelpLegendPressures, QColor()}, // the default field colour
+        {help_names::inputsLegend, kHelpLegendInputs, kInputColour},
+        {help_names::distancesLegend, kHelpLegendDistances, kDistanceColour},
+        {help_names::pressuresLegend, kHelpLegendPressures, QColor()}, // the default field colour
     };
     int y = 584;
     for (const LegendEntry& entry : legend) {

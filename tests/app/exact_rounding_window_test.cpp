@@ -77,6 +77,42 @@ TEST_F(ExactWindowTest, ACoefficientTypedOverTheInterpolatedOneIsUsedAsTyped) {
               zarvo::numberText(zarvo::roundTo((-0.8 + 0.3) * qp, 3)));
 }
 
+// A table blended for a loaded area of 4 m² shows its values rounded; bounds
+// picked from it by hand carry the values behind those texts, so the manual
+// interpolation between the rows the automatic one takes gives its numbers,
+// and a bound typed over is read as typed.
+TEST_F(ExactWindowTest, TheManualInterpolationTakesTheNumbersBehindTheBoundRows) {
+    form.exactRoundingChoice.setChecked(true);
+    ASSERT_TRUE(selectScheme(3)) << lastError();
+    form.cpeChoice.setIndex(2);
+    form.loadedAreaField.setText("4");
+    ASSERT_TRUE(click(&MainWindowModel::chooseLoadedArea)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
+    std::array<double, 5> automatic{};
+    for (std::size_t k = 1; k <= 5; ++k) {
+        automatic[k - 1] = form.lastCase()->roofCoefficient(k);
+    }
+    // F at 15°: -2 + 1.1 * log10(4) = -1.33773, shown rounded.
+    EXPECT_EQ(form.lowerBoundRow.cell(1, 0), "-1.338");
+
+    currentTableRow("15°");
+    ASSERT_TRUE(click(&MainWindowModel::chooseLowerBound)) << lastError();
+    currentTableRow("30°");
+    ASSERT_TRUE(click(&MainWindowModel::chooseUpperBound)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::interpolateManually)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
+    for (std::size_t k = 1; k <= 5; ++k) {
+        EXPECT_EQ(form.lastCase()->roofCoefficient(k), automatic[k - 1]) << "zone " << k;
+    }
+
+    form.lowerBoundRow.setCell(1, 0, "-1.34");
+    form.upperBoundRow.setCell(1, 0, "-0.9");
+    ASSERT_TRUE(click(&MainWindowModel::interpolateManually)) << lastError();
+    ASSERT_TRUE(click(&MainWindowModel::calculate)) << lastError();
+    EXPECT_DOUBLE_EQ(form.lastCase()->roofCoefficient(1), -0.9 + 12 * (-1.34 + 0.9) / 15);
+}
+
 TEST_F(ExactWindowTest, ByStepsTheWindowShowsTheRoundedChain) {
     ASSERT_TRUE(selectScheme(3)) << lastError();
     ASSERT_TRUE(click(&MainWindowModel::interpolateAutomatically)) << lastError();

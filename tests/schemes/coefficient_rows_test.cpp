@@ -36,18 +36,19 @@ protected:
     }
 
     TextGrid table;
-    TextGrid upper{6, 1};
-    TextGrid lower{6, 1};
+    zarvo::schemes::BoundRow upper;
+    zarvo::schemes::BoundRow lower;
     TextGrid result{6, 1};
 };
 
 TEST_F(CoefficientRows, BoundPickCopiesAngleAndCoefficientsAsTheyStand) {
     zarvo::schemes::copyBoundRow(table, 2, lower);
-    EXPECT_EQ(texts(lower), (std::vector<std::string>{"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1"}));
+    EXPECT_EQ(texts(lower.texts),
+              (std::vector<std::string>{"15", "-0.9", "-0.8", "-0.3", "-0.4", "-1"}));
     zarvo::schemes::copyBoundRow(table, 1, upper); // a heading row is copied too
-    EXPECT_EQ(texts(upper), (std::vector<std::string>{"α [°]", "F", "G", "H", "I", "J"}));
+    EXPECT_EQ(texts(upper.texts), (std::vector<std::string>{"α [°]", "F", "G", "H", "I", "J"}));
     zarvo::schemes::copyBoundRow(table, 40, upper); // below the table: empty texts
-    EXPECT_EQ(texts(upper), std::vector<std::string>(6));
+    EXPECT_EQ(texts(upper.texts), std::vector<std::string>(6));
 }
 
 TEST_F(CoefficientRows, FlatRoofPickLeavesCellZero) {
@@ -67,6 +68,23 @@ TEST_F(CoefficientRows, InterpolatedCellReadsBothBoundRows) {
     }
 }
 
+// A table blended for a loaded area shows its values rounded; a bound
+// picked from it keeps the value behind the text.
+TEST_F(CoefficientRows, ABoundPickedFromABlendKeepsItsValueBehindTheText) {
+    zarvo::schemes::CoefficientTable blended(table);
+    blended.setNumber(2, 2, -0.90456, "-0.905");
+    zarvo::schemes::copyBoundRow(blended, 2, lower);
+    zarvo::schemes::copyBoundRow(blended, 3, upper);
+    EXPECT_EQ(lower.texts.cell(1, 0), "-0.905");
+    // -0.5 + (18 - 30) * (-0.90456 + 0.5) / (15 - 30), unrounded.
+    EXPECT_DOUBLE_EQ(zarvo::schemes::interpolateCell(18, upper, lower, 1, zarvo::Rounding::Exact),
+                     -0.5 + 12 * -0.40456 / 15);
+    // A bound without the number behind it is read from its text.
+    lower.numbers = {};
+    EXPECT_DOUBLE_EQ(zarvo::schemes::interpolateCell(18, upper, lower, 1, zarvo::Rounding::Exact),
+                     -0.5 + 12 * -0.405 / 15);
+}
+
 TEST_F(CoefficientRows, InterpolatedCellNamesTheFirstTextThatIsNoNumber) {
     const struct {
         const char* upperAngle;
@@ -79,10 +97,10 @@ TEST_F(CoefficientRows, InterpolatedCellNamesTheFirstTextThatIsNoNumber) {
         {"30", "15", "x", "y", "x"}, {"30", "15", "1", "1,5", "1,5"},
     };
     for (const auto& c : cases) {
-        upper.setCell(0, 0, c.upperAngle);
-        lower.setCell(0, 0, c.lowerAngle);
-        upper.setCell(2, 0, c.upperValue);
-        lower.setCell(2, 0, c.lowerValue);
+        upper.texts.setCell(0, 0, c.upperAngle);
+        lower.texts.setCell(0, 0, c.lowerAngle);
+        upper.texts.setCell(2, 0, c.upperValue);
+        lower.texts.setCell(2, 0, c.lowerValue);
         try {
             zarvo::schemes::interpolateCell(18, upper, lower, 2);
             ADD_FAILURE() << "no error, expected '" << c.named << "'";
