@@ -14,6 +14,11 @@ class AboutWindowModel;
 namespace about_names {
 
 inline constexpr const char* window = "TAboutForm";
+// Widgets the model holds no field for, named for the widgets' object names.
+inline constexpr const char* picture = "Image1";
+inline constexpr const char* productLabel = "Product_Label";
+inline constexpr const char* versionLabel = "Version_Label";
+inline constexpr const char* disclaimerLabel = "Disclaimer_Label";
 
 } // namespace about_names
 

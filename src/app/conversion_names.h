@@ -20,6 +20,8 @@ inline constexpr const char* vb0Field = "vb0_Edit";
 inline constexpr const char* pressureToVelocity = "CheckBox1";
 inline constexpr const char* velocityToPressure = "CheckBox2";
 inline constexpr const char* conversionTable = "VB0StringGrid";
+// The unit beside vb,0, a caption the model holds no field for.
+inline constexpr const char* unitLabel = "Label29";
 
 } // namespace conversion_names
 

@@ -14,6 +14,7 @@ class HelpWindowModel;
 namespace help_names {
 
 inline constexpr const char* window = "THelp_Form";
+inline constexpr const char* helpList = "ListBox1";
 // The legend's fields, named for the widgets' object names only: the model
 // holds no field for them.
 inline constexpr const char* inputsLegend = "InputsLegend_Edit";

@@ -14,6 +14,8 @@ class MainWindowModel;
 namespace main_names {
 
 inline constexpr const char* window = "TForm1";
+// The start-up picture, a window the model has no part in.
+inline constexpr const char* splash = "AdvSmoothSplashScreen1";
 inline constexpr const char* toolbarPages = "AdvToolBarPager1";
 inline constexpr const char* qb0Field = "qb0_Edit";
 inline constexpr const char* vb0Field = "vb0_Edit";

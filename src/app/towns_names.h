@@ -15,6 +15,8 @@ namespace towns_names {
 
 inline constexpr const char* window = "TForm2";
 inline constexpr const char* townsGrid = "StringGrid1";
+// The grid's fixed heading row, a widget of its own above the grid.
+inline constexpr const char* townsGridHeader = "StringGrid1Header";
 
 } // namespace towns_names
 

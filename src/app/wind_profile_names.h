@@ -25,6 +25,7 @@ inline constexpr const char* zminField = "zmin_Edit";
 inline constexpr const char* townLabel = "CityLabel";
 inline constexpr const char* comparisonChoice = "CheckBox1";
 inline constexpr const char* profileTable = "StringGrid";
+inline constexpr const char* profileChart = "Chart1";
 inline constexpr const char* profileSeries = "Series1";
 inline constexpr const char* pickedHeightsSeries = "Series2";
 inline constexpr const char* comparisonSeries = "Series3";

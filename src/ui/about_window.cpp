@@ -1,5 +1,6 @@
 #include "ui/about_window.h"
 
+#include "app/about_names.h"
 #include "app/about_window_model.h"
 #include "ui/assets.h"
 #include "ui/field_binding.h"
@@ -28,7 +29,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
     setAutoFillBackground(true);
 
     auto* picture = new QLabel(client());
-    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setObjectName(QString::fromLatin1(about_names::picture));
     picture->setGeometry(QRect(QPoint(0, 12), kPictureSize));
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(assetIcon(QStringLiteral("side/windsock")).pixmap(kPictureSize));
@@ -41,9 +42,9 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
         label->setWordWrap(true);
         return label;
     };
-    text("Product_Label", AboutWindowModel::kProduct, QRect(8, 256, 230, 24),
+    text(about_names::productLabel, AboutWindowModel::kProduct, QRect(8, 256, 230, 24),
          QStringLiteral("font-size: 17px; font-weight: bold; color: #1F3F66"));
-    text("Version_Label", AboutWindowModel::kVersion, QRect(8, 284, 230, 20),
+    text(about_names::versionLabel, AboutWindowModel::kVersion, QRect(8, 284, 230, 20),
          QStringLiteral("font-size: 13px; color: #37474F"));
 
     // A light rule sets the disclaimer apart from the product's name.
@@ -55,7 +56,7 @@ AboutWindow::AboutWindow(HandlerRunner& runner, QWidget* parent)
     ruleColour.setColor(QPalette::WindowText, QColor(0xCF, 0xD8, 0xDC));
     rule->setPalette(ruleColour);
 
-    text("Disclaimer_Label", AboutWindowModel::kDisclaimer, QRect(24, 340, 198, 40),
+    text(about_names::disclaimerLabel, AboutWindowModel::kDisclaimer, QRect(24, 340, 198, 40),
          QStringLiteral("font-size: 12px; color: #37474F"));
 
     addButton(&AboutWindowModel::exit, QStringLiteral("Затвори"), QStringLiteral("buttons/exit"),

@@ -1,5 +1,6 @@
 #include "ui/cities_window.h"
 
+#include "app/towns_names.h"
 #include "app/towns_window_model.h"
 #include "ui/grid_view.h"
 #include "ui/link_label.h"
@@ -100,7 +101,7 @@ void CitiesWindow::buildTable() {
     table_->setRowHidden(0, true);
 
     header_ = new GridView(grid, {}, client());
-    header_->setObjectName(QStringLiteral("StringGrid1Header"));
+    header_->setObjectName(QString::fromLatin1(towns_names::townsGridHeader));
     header_->setFocusPolicy(Qt::NoFocus);
     header_->setGeometry(kPanelLeft, kTableTop + frame, cellsWidth + 2 * frame,
                          kRowHeight + 2 * frame);

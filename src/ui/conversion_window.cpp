@@ -1,5 +1,6 @@
 #include "ui/conversion_window.h"
 
+#include "app/conversion_names.h"
 #include "ui/check_box_binding.h"
 #include "ui/grid_view.h"
 
@@ -30,7 +31,7 @@ ConversionWindow::ConversionWindow(HandlerRunner& runner, QWidget* parent)
     addBoundLabel(model_.directionLabel, QRect(54, 8, 62, 21))->setAlignment(Qt::AlignCenter);
     addField(model_.vb0Field, QRect(118, 8, 44, 21));
     addLabel(QStringLiteral("m/s"), QRect(164, 8, 22, 21))
-        ->setObjectName(QStringLiteral("Label29"));
+        ->setObjectName(QString::fromLatin1(conversion_names::unitLabel));
 
     auto* toVelocity = new QCheckBox(client());
     toVelocity->setGeometry(kMargin, 36, kClientWidth - 2 * kMargin, 20);

@@ -30,7 +30,7 @@ HelpWindow::HelpWindow(HandlerRunner& runner, QWidget* parent)
     heading->setStyleSheet(QStringLiteral("font-weight: bold"));
 
     auto* list = new QListWidget(client());
-    list->setObjectName(QStringLiteral("ListBox1"));
+    list->setObjectName(QString::fromLatin1(help_names::helpList));
     list->setGeometry(7, 22, 673, 538);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -1,5 +1,7 @@
 #include "ui/profile_chart.h"
 
+#include "app/wind_profile_names.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -84,7 +86,7 @@ ProfileChart::ProfileChart(const Series& profile, const Series& picked, const Se
              Shown{qtText(comparison.name()), QColor(Qt::blue), Look::Line, {}}},
       pressure_{QStringLiteral("Pressure [kN/m2]"), pressureScale(0), "%g"},
       height_{QStringLiteral("Height [m]"), kHeightScale, "%.0f"} {
-    setObjectName(QStringLiteral("Chart1"));
+    setObjectName(QString::fromLatin1(wind_profile_names::profileChart));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     refresh();

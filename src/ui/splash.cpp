@@ -1,5 +1,6 @@
 #include "ui/splash.h"
 
+#include "app/main_names.h"
 #include "ui/assets.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@ QSplashScreen* showSplash() {
         face.fill(Qt::white);
     }
     auto* splash = new QSplashScreen(face);
-    splash->setObjectName(QStringLiteral("AdvSmoothSplashScreen1"));
+    splash->setObjectName(QString::fromLatin1(main_names::splash));
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     // The lifetime counts from the moment the splash is on the screen.
