@@ -316,7 +316,7 @@ void addRoof(const ReportInput& in, const CaseGroup& group, cases::TableSource& 
     const bool building = scheme.kind == schemes::SchemeKind::Building;
     blocks.emplace_back(
         TextLine{std::string(building ? "Покрив" : "Навес") + ": " + std::string(scheme.caption) +
-                 ", табл. " + std::string(enTable(scheme)) +
+                 ", табл. " + std::string(scheme.enTable) +
                  (scheme.roofName == "flat" ? "." : ", α = " + in.building.pitch + "°.")});
     std::vector<std::string> shown;
     for (const cases::LoadCase* c : group.cases) {
@@ -365,7 +365,7 @@ void addCanopyForce(const ReportInput& in, const cases::LoadCase& c, std::vector
         return;
     }
     const calc::CanopyPlan& p = *r.canopy->plan;
-    blocks.emplace_back(TextLine{"Обща сила (7.3, табл. " + std::string(enTable(*r.scheme)) +
+    blocks.emplace_back(TextLine{"Обща сила (7.3, табл. " + std::string(r.scheme->enTable) +
                                  ", израз (5.3)): cf = " + signedNum(*r.cf) + "."});
     blocks.emplace_back(
         Formula{"7.3", "Aref = b · d / cos α",

@@ -45,9 +45,6 @@ std::vector<CaseGroup> caseGroups(const cases::LoadCaseSet& set);
 // The scheme of the set's first case.
 const schemes::Scheme& firstScheme(const cases::LoadCaseSet& set);
 
-// The EN table a scheme's coefficients come from ("7.4a").
-std::string_view enTable(const schemes::Scheme& scheme);
-
 void addInputData(const ReportInput& in, std::vector<Block>& blocks);
 void addAssumptions(const ReportInput& in, std::vector<Block>& blocks);
 void addPeakPressure(const ReportInput& in, std::vector<Block>& blocks);

@@ -41,28 +41,6 @@ const schemes::Scheme& firstScheme(const cases::LoadCaseSet& set) {
     return *set.cases.front().result.scheme;
 }
 
-std::string_view enTable(const schemes::Scheme& scheme) {
-    switch (scheme.id) {
-    case schemes::SchemeId::FlatRoof0:
-    case schemes::SchemeId::FlatRoof90:
-        return "7.2";
-    case schemes::SchemeId::Duopitch0:
-        return "7.4a";
-    case schemes::SchemeId::Duopitch90:
-        return "7.4b";
-    case schemes::SchemeId::Monopitch0:
-    case schemes::SchemeId::Monopitch180:
-        return "7.3a";
-    case schemes::SchemeId::Monopitch90:
-        return "7.3b";
-    case schemes::SchemeId::MonopitchCanopy:
-        return "7.6";
-    case schemes::SchemeId::DuopitchCanopy:
-        return "7.7";
-    }
-    return {};
-}
-
 std::vector<CaseGroup> caseGroups(const cases::LoadCaseSet& set) {
     std::vector<CaseGroup> groups;
     const bool canopy = firstScheme(set).kind == schemes::SchemeKind::Canopy;

@@ -57,6 +57,8 @@ struct Scheme {
     std::array<std::string_view, 3> variantFiles; // by the radio group's item
     // A canopy's overall force coefficients cf by pitch; none for a building.
     std::string_view forceFile;
+    // The table of EN 1991-1-4 the coefficients come from ("7.4a").
+    std::string_view enTable;
 
     // What the calculation run and the frame command need.
     SchemeKind kind;
@@ -95,6 +97,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
      .forceFile = {},
+     .enTable = "7.2",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 4,
@@ -116,6 +119,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
      .forceFile = {},
+     .enTable = "7.2",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg90,
      .roofZones = 4,
@@ -136,6 +140,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::MinMax,
      .variantFiles = {"roof angle 0 cpe10-min.xls", "roof angle 0 cpe10-max.xls"},
      .forceFile = {},
+     .enTable = "7.4a",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 5,
@@ -157,6 +162,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
      .forceFile = {},
+     .enTable = "7.4b",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg90,
      .roofZones = 4,
@@ -177,6 +183,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::MinMax,
      .variantFiles = {"roof single 0 cpe10-min.xls", "roof single 0 cpe10-max.xls"},
      .forceFile = {},
+     .enTable = "7.3a",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 3,
@@ -199,6 +206,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
      .forceFile = {},
+     .enTable = "7.3b",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg90,
      .roofZones = 4,
@@ -220,6 +228,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::None,
      .variantFiles = {},
      .forceFile = {},
+     .enTable = "7.3a",
      .kind = SchemeKind::Building,
      .direction = WindDirection::Deg0,
      .roofZones = 3,
@@ -240,6 +249,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::Blockage,
      .variantFiles = {"canopy single fimax.xls", "canopy single fi0.xls", "canopy single fi1.xls"},
      .forceFile = "canopy single cf.xls",
+     .enTable = "7.6",
      .kind = SchemeKind::Canopy,
      .direction = WindDirection::Deg0,
      .roofZones = 3,
@@ -260,6 +270,7 @@ inline constexpr std::array<Scheme, kSchemeCount> SchemeCatalogue{{
      .variantChoice = VariantChoice::Blockage,
      .variantFiles = {"canopy double fimax.xls", "canopy double fi0.xls", "canopy double fi1.xls"},
      .forceFile = "canopy double cf.xls",
+     .enTable = "7.7",
      .kind = SchemeKind::Canopy,
      .direction = WindDirection::Deg0,
      .roofZones = 4,

@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "shipped_tables.h"
+#include "startup_site.h"
 
 #include <gtest/gtest.h>
 
@@ -25,12 +26,7 @@ using BuiltTables = test::ShippedTables;
 CaseInput building(std::string roof) {
     CaseInput in;
     in.roof = std::move(roof);
-    in.qb0 = "0.43";
-    in.kr = "0.2343";
-    in.z0 = "1";
-    in.zmin = "10";
-    in.cdir = "1";
-    in.cseason = "1";
+    test::setStartupSite(in);
     in.h = "6";
     in.d = "12";
     in.b = "30";

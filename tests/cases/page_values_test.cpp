@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/number_text.h"
+#include "startup_site.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,7 @@ CaseInput typedCase(std::string roof, int wind, const char* h, const char* d, co
     CaseInput in;
     in.roof = std::move(roof);
     in.wind = wind;
-    in.qb0 = "0.43";
-    in.kr = "0.2343";
-    in.z0 = "1";
-    in.zmin = "10";
-    in.cdir = "1";
-    in.cseason = "1";
+    test::setStartupSite(in);
     in.h = h;
     in.d = d;
     in.b = b;
