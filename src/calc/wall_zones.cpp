@@ -33,14 +33,14 @@ WallExtents wallExtents(double e, double d, WindDirection direction) {
     return {3, d, std::nullopt, std::nullopt};
 }
 
-// The coefficients follow h/d between 0.25 and 5 and stay at their end values
-// beyond: the values at 0.25, 1 and 5 are the table's, straight lines between.
+// The coefficients follow h/d between the table's points (kWallTablePoints)
+// and stay at their end values beyond.
 double windwardWallCoef(Ext r, Rounding rounding) {
-    if (r <= 0.25) {
-        return 0.7;
+    if (r <= kWallTablePoints[0].ratio) {
+        return kWallTablePoints[0].windward;
     }
-    if (r >= 1) {
-        return 0.8;
+    if (r >= kWallTablePoints[1].ratio) {
+        return kWallTablePoints[1].windward;
     }
     return roundStep(divide((r - 0.25) * 0.1, 0.75) + 0.7, 2, rounding);
 }
@@ -66,8 +66,8 @@ std::array<std::string, kWallCoefCount> defaultWallRow(double area) {
 }
 
 double leewardWallCoef(Ext r, Rounding rounding) {
-    if (r <= 0.25) {
-        return -0.3;
+    if (r <= kWallTablePoints[0].ratio) {
+        return kWallTablePoints[0].leeward;
     }
     if (r < 1) {
         return roundStep(-0.3 - divide((r - 0.25) * 0.2, 0.75), 2, rounding);
@@ -77,7 +77,7 @@ double leewardWallCoef(Ext r, Rounding rounding) {
         // constant to move an exact half: r = 1.5 gives -0.525, rounded to -0.52.
         return roundQuotientStep(-10 - (r - 1), 20, 2, rounding);
     }
-    return -0.7;
+    return kWallTablePoints[2].leeward;
 }
 
 double correlationFactor(Ext r, Rounding rounding) {

@@ -36,6 +36,19 @@ struct WallExtents {
 // +90; case 3 otherwise.
 WallExtents wallExtents(double e, double d, WindDirection direction);
 
+// The points of the table of cpe,10 for the windward wall D and the
+// leeward wall E: h/d with the coefficients there. Below the first and above
+// the last the coefficients stay at their end values; between two points
+// they follow the straight line (the functions below write each line in the
+// order that rounds its near-ties as the tables' users expect).
+struct WallTablePoint {
+    double ratio;    // h/d
+    double windward; // cpe,10 of D
+    double leeward;  // cpe,10 of E
+};
+inline constexpr std::array<WallTablePoint, 3> kWallTablePoints{
+    {{0.25, 0.7, -0.3}, {1, 0.8, -0.5}, {5, 0.8, -0.7}}};
+
 // cpe,D from r = h/d: 0.7 up to r = 0.25, round2(((r - 0.25) * 0.1) / 0.75
 // + 0.7) below r = 1, 0.8 from there on.
 double windwardWallCoef(Ext r, Rounding rounding = Rounding::Steps);

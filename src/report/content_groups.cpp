@@ -2,7 +2,9 @@
 // each row of a canopy) the sides as they act, e and the zone extents, the
 // wall coefficients from h/d, the roof table's rows with the pitch
 // interpolation, the loaded area's and the blockage's blends written out.
+#include "calc/wall_zones.h"
 #include "cases/case_service.h"
+#include "cases/coefficient_tables.h"
 #include "cases/page_values.h"
 #include "core/numbers.h"
 #include "report/content_sections.h"
@@ -16,11 +18,8 @@ namespace zarvo::report {
 
 namespace {
 
-// The points of EN Table 7.1 the walls D and E follow: h/d, cpe,D, cpe,E.
-struct WallPoint {
-    double r, d, e;
-};
-constexpr WallPoint kWallPoints[] = {{0.25, 0.7, -0.3}, {1, 0.8, -0.5}, {5, 0.8, -0.7}};
+using calc::kWallTablePoints;
+using calc::WallTablePoint;
 
 char firstRoofZone(const schemes::Scheme& scheme) {
     return scheme.kind == schemes::SchemeKind::Building ? 'F' : 'A';
@@ -146,24 +145,27 @@ void addWallInterpolation(const cases::CaseResult& r, const cases::CaseResult& c
     blocks.emplace_back(TextLine{"Стени (7.2.2, табл. 7.1): h/d = " + num(*b.h) + " / " +
                                  num(b.sides->d) + " = " + num(roundTo(ratio, 3)) + "."});
     const calc::WallCoefficients& w10 = *cpe10.building->wallCoefficients;
-    const WallPoint* upper = std::find_if(std::begin(kWallPoints), std::end(kWallPoints),
-                                          [&](const WallPoint& p) { return ratio < p.r; });
-    if (upper == std::begin(kWallPoints) || upper == std::end(kWallPoints)) {
-        const WallPoint& p = upper == std::end(kWallPoints) ? kWallPoints[2] : kWallPoints[0];
+    const auto upper = std::find_if(kWallTablePoints.begin(), kWallTablePoints.end(),
+                                    [&](const WallTablePoint& p) { return ratio < p.ratio; });
+    if (upper == kWallTablePoints.begin() || upper == kWallTablePoints.end()) {
+        const WallTablePoint& p =
+            upper == kWallTablePoints.end() ? kWallTablePoints.back() : kWallTablePoints.front();
         blocks.emplace_back(TextLine{std::string(ratio < 1 ? "h/d ≤ 0.25" : "h/d ≥ 5") +
-                                     ": cpe,10 D = " + signedNum(p.d) + ", cpe,10 E = " + num(p.e) +
-                                     "."});
+                                     ": cpe,10 D = " + signedNum(p.windward) +
+                                     ", cpe,10 E = " + num(p.leeward) + "."});
     } else {
-        const WallPoint& lower = *(upper - 1);
+        const WallTablePoint& lower = *(upper - 1);
         const std::string r0 = num(roundTo(ratio, 3));
-        blocks.emplace_back(
-            Formula{"табл. 7.1", "cpe,10 D = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
-                    linearText(num(lower.d), num(upper->d), r0, num(lower.r), num(upper->r)),
-                    signedNum(w10.windward)});
-        blocks.emplace_back(
-            Formula{"табл. 7.1", "cpe,10 E = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
-                    linearText(num(lower.e), num(upper->e), r0, num(lower.r), num(upper->r)),
-                    num(w10.leeward)});
+        blocks.emplace_back(Formula{"табл. 7.1",
+                                    "cpe,10 D = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
+                                    linearText(num(lower.windward), num(upper->windward), r0,
+                                               num(lower.ratio), num(upper->ratio)),
+                                    signedNum(w10.windward)});
+        blocks.emplace_back(Formula{"табл. 7.1",
+                                    "cpe,10 E = c1 + (c2 − c1) · (h/d − r1) / (r2 − r1)",
+                                    linearText(num(lower.leeward), num(upper->leeward), r0,
+                                               num(lower.ratio), num(upper->ratio)),
+                                    num(w10.leeward)});
     }
 }
 
@@ -171,7 +173,7 @@ void addWallInterpolation(const cases::CaseResult& r, const cases::CaseResult& c
 void addWallBlend(const cases::CaseInput& b, const cases::CaseResult& r,
                   const cases::CaseResult& cpe10, const cases::CaseResult& cpe1,
                   std::vector<Block>& blocks) {
-    const double area = parseNumber(b.loadedArea);
+    const double area = cases::loadedAreaOf(b).value();
     blocks.emplace_back(TextLine{"Натоварена площ A = " + b.loadedArea +
                                  " m² (7.2.1, фиг. 7.2): cpe = cpe,1 − (cpe,1 − "
                                  "cpe,10) · log10 A, log10 A = " +
