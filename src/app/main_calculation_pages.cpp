@@ -299,17 +299,6 @@ std::span<const PageField> pageFields(std::string_view pageName) {
     return {};
 }
 
-drawings::PageValues shownPageValues(const MainWindowModel& form, std::string_view pageName) {
-    drawings::PageValues values;
-    for (const PageField& f : pageFields(pageName)) {
-        const TextField& field = form.*f.field;
-        if (field.visible() && !field.text().empty()) {
-            values.emplace(f.key, drawings::ShownValue{field.text(), f.key.kind()});
-        }
-    }
-    return values;
-}
-
 std::span<const SizeField> buildingDimensionFields() {
     return kDimensions;
 }

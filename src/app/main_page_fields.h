@@ -25,8 +25,4 @@ struct PageField {
 // field for each. Empty for a page without fields or an unknown name.
 std::span<const PageField> pageFields(std::string_view pageName);
 
-// The values the fields of a page hold, for the report: the texts of the
-// visible, non-empty fields, by what they show.
-drawings::PageValues shownPageValues(const MainWindowModel& form, std::string_view pageName);
-
 } // namespace zarvo

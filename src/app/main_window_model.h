@@ -347,9 +347,6 @@ public:
     // beside the texts it wrote.
     void fillKeptNumbers(cases::TypedRows& rows) const;
     void keepCase(cases::CaseResult result);
-    // A copy of this window (the report's runs) takes the numbers kept
-    // behind `from`'s texts with its texts.
-    void takeKeptNumbers(const MainWindowModel& from) { exact_ = from.exact_; }
 
 private:
     // Pieces that several handlers share.

@@ -26,15 +26,6 @@ void copyCoefficients(const CoefficientTable& table, std::size_t row, TextGrid& 
     }
 }
 
-std::array<double, kCoefficientCount> pickedCoefficients(const CoefficientTable& table,
-                                                         std::size_t row) {
-    std::array<double, kCoefficientCount> values{};
-    for (std::size_t k = 1; k <= kCoefficientCount; ++k) {
-        values[k - 1] = table.number(kAngleColumn + k, row);
-    }
-    return values;
-}
-
 double interpolateCell(double alpha, const BoundRow& upper, const BoundRow& lower, std::size_t cell,
                        Rounding rounding) {
     const double upperAngle = upper.number(0);

@@ -35,9 +35,6 @@ void copyBoundRow(const CoefficientTable& table, std::size_t row, BoundRow& boun
 // The flat-roof pick: the texts of table columns 2 to 6 of `row` into cells
 // 1 to 5 of `coefficientRow`; cell 0 is not written.
 void copyCoefficients(const CoefficientTable& table, std::size_t row, TextGrid& coefficientRow);
-// The numbers of that pick: table columns 2 to 6 of `row`.
-std::array<double, kCoefficientCount> pickedCoefficients(const CoefficientTable& table,
-                                                         std::size_t row);
 
 // Coefficient `cell` (1 to 5) at pitch alpha between the upper and the lower
 // bound row. Reads the upper angle, the lower angle, the upper value and the
